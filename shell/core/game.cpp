@@ -1,0 +1,24 @@
+#include "game.h"
+
+#include "text.h"
+
+namespace shell {
+
+Shell::Shell(const GameProfile& profile, Platform& platform)
+    : profile(profile), platform(platform), sheet(ExpandSheet(profile.sheet())),
+      sound(profile.cueFiles, profile.cueCount) {}
+
+void Shell::PlayCue(int cue) {
+  std::string path = sound.Request(cue);
+  if (!path.empty()) platform.PlayWave(path);
+}
+
+void Shell::DrawString(int column, int row, const char* text) {
+  shell::DrawString(display, sheet, profile.fontOffset, column, row, text);
+}
+
+void Shell::DrawStringCentred(int row, const char* text) {
+  shell::DrawStringCentred(display, sheet, profile.fontOffset, row, text);
+}
+
+}  // namespace shell

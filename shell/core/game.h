@@ -1,0 +1,101 @@
+#pragma once
+// What a game is to the shell, and what the shell offers a game.
+//
+// A game is a plain object that advances one tick per Step(). It owns no
+// window, timer or clock: the host (a window, or the headless runner) polls
+// the input, calls Step() and shows the display.
+#include <cstdint>
+#include <string>
+
+#include "input.h"
+#include "json_writer.h"
+#include "random.h"
+#include "sheet_image.h"
+#include "sound_cues.h"
+#include "surface.h"
+
+namespace shell {
+
+// What only the host can do.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual KeySet HeldKeys() = 0;
+  virtual bool JoystickCaps(JoystickRange& range) = 0;           // false: no joystick
+  virtual bool JoystickPosition(JoystickPosition& position) = 0;  // false: this read failed
+  virtual void PlayWave(const std::string& path) = 0;             // asynchronous, one voice
+  virtual void CloseMainWindow() = 0;  // saves now; the program ends after this tick
+  virtual void ShowEditor() = 0;
+  virtual void EnableTimer() = 0;
+  virtual void Present() = 0;
+};
+
+enum class SaveNaming {
+  FixedName,        // programDir + "<id>.sav"
+  ProgramExtension  // the program's own path, extension (if any) replaced by "sav"
+};
+
+// Where the three programs differ in the shell.
+struct GameProfile {
+  const char* id;       // "vormel": the dump's game name
+  const char* caption;  // "Vormel"
+  PollRules poll;
+  int fontOffset;
+  const char* const* cueFiles;
+  int cueCount;
+  bool hasEditor;
+  bool hasSuicideItem;     // Dinkett and Lurigo show "Suicide"
+  SaveNaming saveNaming;
+  const SheetImage& (*sheet)();
+};
+
+// The state every game shares: surfaces, input flags, sound, random numbers.
+class Shell {
+ public:
+  Shell(const GameProfile& profile, Platform& platform);
+
+  const GameProfile& profile;
+  Platform& platform;
+
+  Surface display{kScreenSize, kScreenSize};
+  Surface backdrop{kScreenSize, kScreenSize};
+  Surface sheet;
+
+  InputState input;
+  bool fireLatch = false;
+  bool testPlay = false;
+
+  SoundCues sound;
+  RandomGenerator random;
+  JoystickLimits joystick;
+  std::string programDir;  // ends with '/'
+
+  void PlayCue(int cue);
+  int Random(int n) { return random.Random(n); }
+  void DrawString(int column, int row, const char* text);
+  void DrawStringCentred(int row, const char* text);
+};
+
+class Game {
+ public:
+  virtual ~Game() = default;
+
+  // Defaults first, then the save file's values where it has valid ones.
+  virtual void LoadProgress(const std::string& savePath) = 0;
+  virtual void SaveProgress(const std::string& savePath) = 0;
+  // Runs after the joystick is calibrated, before the first title.
+  virtual void AfterLoadProgress() {}
+  // Clears testPlay (setting fireLatch if it was set), draws the title,
+  // enters the title state and enables the timer.
+  virtual void ShowTitle() = 0;
+  // One step of the state machine, after the poll.
+  virtual void Step() = 0;
+  // The "Suicide" item; only Dinkett reacts.
+  virtual void Suicide() {}
+  // The 1-based level, floor or round a new game from the title begins at.
+  virtual void SetStartLevel(int oneBased) = 0;
+  // Every value the game's rules name, as fields of the open JSON object.
+  virtual void Dump(JsonWriter& json) const = 0;
+};
+
+}  // namespace shell

@@ -1,0 +1,14 @@
+#pragma once
+// A small PNG encoder (stored deflate blocks) for screenshots and sheet
+// previews, so no image library is needed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// rgb holds width * height pixels as 0x00RRGGBB. scale repeats each pixel.
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* rgb, int scale = 1);
+bool WritePng(const std::string& path, int width, int height, const std::uint32_t* rgb, int scale = 1);
+
+}  // namespace shell

@@ -1,0 +1,46 @@
+#pragma once
+// The main window's work without the window: start-up, the tick with its
+// input poll, the menu actions and the close. Both the Qt window and the
+// headless runner drive a game through this.
+#include <cstdint>
+#include <string>
+
+#include "game.h"
+
+namespace shell {
+
+// The folder part of a path, ending with its separator ("" when none).
+std::string ProgramDirOf(const std::string& programPath);
+std::string SavePathFor(const GameProfile& profile, const std::string& programPath);
+// The running program's own path.
+std::string RunningProgramPath();
+
+class GameProgram {
+ public:
+  GameProgram(Shell& shell, Game& game) : shell_(shell), game_(game) {}
+
+  // An empty savePath means no save file is read or written.
+  void FormCreate(std::uint32_t seed, const std::string& programPath, const std::string& savePath);
+  void Timer1Timer();
+  // Writes the save file, once.
+  void FormClose();
+
+  void Reset1Click() { game_.ShowTitle(); }
+  void Sound1Click() { shell_.sound.Toggle(); }
+  void Suicide1Click() { game_.Suicide(); }
+
+  long long ticks() const { return ticks_; }
+  const std::string& savePath() const { return savePath_; }
+  bool closed() const { return closed_; }
+
+ private:
+  void Poll();
+
+  Shell& shell_;
+  Game& game_;
+  std::string savePath_;
+  long long ticks_ = 0;
+  bool closed_ = false;
+};
+
+}  // namespace shell

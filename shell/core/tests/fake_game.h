@@ -1,0 +1,92 @@
+#pragma once
+// A stand-in game and platform for testing the shell on its own.
+#include <string>
+#include <vector>
+
+#include "shell/core/game.h"
+#include "shell/core/program.h"
+
+namespace shell::testing {
+
+// A sheet with every glyph cell of the font block filled white, so text
+// shows up as solid 8x8 blocks.
+inline const SheetImage& SolidFontSheet() {
+  static std::vector<std::uint8_t> indices = [] {
+    std::vector<std::uint8_t> pixels(160 * 130, 0);
+    for (int y = 70; y < 118; ++y)
+      for (int x = 0; x < 128; ++x) pixels[std::size_t(y) * 160 + x] = 1;
+    return pixels;
+  }();
+  static const std::uint32_t palette[] = {0x000000, 0xFFFFFF};
+  static const SheetImage image{160, 130, indices.data(), palette, 2};
+  return image;
+}
+
+inline const char* const kTestCues[] = {"A.WAV", "B.WAV", "C.WAV"};
+
+inline GameProfile TestProfile(PollRules rules = {true, true, false}) {
+  return GameProfile{"test", "Test", rules, 54, kTestCues, 3, true, false, SaveNaming::FixedName, &SolidFontSheet};
+}
+
+class FakePlatform : public Platform {
+ public:
+  KeySet keys = 0;
+  bool joystickPresent = false;
+  JoystickRange range{0, 100, 0, 100};
+  JoystickPosition position{50, 50, 0};
+  bool positionFails = false;
+  std::vector<std::string> played;
+  int closes = 0;
+  int editorShows = 0;
+  int timerStarts = 0;
+  int presents = 0;
+
+  KeySet HeldKeys() override { return keys; }
+  bool JoystickCaps(JoystickRange& r) override {
+    r = range;
+    return joystickPresent;
+  }
+  bool JoystickPosition(shell::JoystickPosition& p) override {
+    p = position;
+    return !positionFails;
+  }
+  void PlayWave(const std::string& path) override { played.push_back(path); }
+  void CloseMainWindow() override { ++closes; }
+  void ShowEditor() override { ++editorShows; }
+  void EnableTimer() override { ++timerStarts; }
+  void Present() override { ++presents; }
+};
+
+// Title state 0 waits for a fresh fire press, then plays (state 1).
+class FakeGame : public Game {
+ public:
+  explicit FakeGame(Shell& shell) : shell_(shell) {}
+  int state = 0;
+  int titles = 0;
+  int steps = 0;
+  int suicides = 0;
+  std::vector<int> cuesToPlay;
+
+  void LoadProgress(const std::string&) override {}
+  void SaveProgress(const std::string&) override {}
+  void ShowTitle() override {
+    ++titles;
+    if (shell_.testPlay) shell_.fireLatch = true;
+    shell_.testPlay = false;
+    state = 0;
+    shell_.platform.EnableTimer();
+  }
+  void Step() override {
+    ++steps;
+    if (state == 0 && shell_.input.fire && !shell_.fireLatch) state = 1;
+    for (int cue : cuesToPlay) shell_.PlayCue(cue);
+  }
+  void Suicide() override { ++suicides; }
+  void SetStartLevel(int) override {}
+  void Dump(JsonWriter& json) const override { json.Field("state", state); }
+
+ private:
+  Shell& shell_;
+};
+
+}  // namespace shell::testing

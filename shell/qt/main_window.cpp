@@ -1,0 +1,211 @@
+#include "shell/qt/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <exception>
+#include <iostream>
+
+namespace shell::qt {
+
+TForm1::TForm1(const GameProfile& profile, GameFactory factory, const RunOptions& options,
+                               Devices devices)
+    : profile_(profile), options_(options), devices_(devices) {
+  std::string error;
+  if (!LoadOptionReplay(options_, replay_, error)) throw std::runtime_error(error);
+  replayCursor_ = ReplayCursor(&replay_);
+
+  shell_ = std::make_unique<Shell>(profile_, *this);
+  game_ = factory(*shell_);
+  program_ = std::make_unique<GameProgram>(*shell_, *game_);
+  if (options_.level) game_->SetStartLevel(*options_.level);
+
+  setWindowTitle(QString::fromUtf8(profile_.caption));
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+
+  Image1 = new DisplayView(shell_->display, this);
+  setCentralWidget(Image1);
+
+  Timer1.setTimerType(Qt::PreciseTimer);
+  Timer1.setInterval(50);  // until a Wait item is chosen, although "Very fast" is marked
+  connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+  BuildMenus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildMenus() {
+  Menu1 = menuBar()->addMenu("&Menu");
+  Reset1 = Menu1->addAction("Reset", QKeySequence(Qt::Key_F1), this, &TForm1::Reset1Click);
+  Sound1 = Menu1->addAction("Sound", QKeySequence(Qt::CTRL | Qt::Key_S), this, &TForm1::Sound1Click);
+  Sound1->setCheckable(true);
+  Sound1->setChecked(true);
+  if (profile_.hasSuicideItem) {
+    Suicide1 = Menu1->addAction("Suicide", QKeySequence(Qt::Key_F5), this, &TForm1::Suicide1Click);
+  }
+  Menu1->addSeparator();
+  Exit1 = Menu1->addAction("E&xit", this, &TForm1::Exit1Click);
+
+  WAITT1 = menuBar()->addMenu("&Wait");
+  auto* waits = new QActionGroup(this);
+  waits->setExclusive(true);
+  Veryfast1 = WAITT1->addAction("Very fast");
+  Normalwait1 = WAITT1->addAction("Normal");
+  Slow1 = WAITT1->addAction("Very Slow");
+  const int waitTags[] = {32, 64, 128};
+  int i = 0;
+  for (QAction* item : {Veryfast1, Normalwait1, Slow1}) {
+    item->setData(waitTags[i++]);
+    item->setCheckable(true);
+    waits->addAction(item);
+  }
+  Veryfast1->setChecked(true);
+  connect(waits, &QActionGroup::triggered, this, &TForm1::Veryfast1Click);
+
+  WIDTH1 = menuBar()->addMenu("&Screen");
+  auto* sizes = new QActionGroup(this);
+  sizes->setExclusive(false);
+  N160X1601 = WIDTH1->addAction("160X160");
+  N320X3201 = WIDTH1->addAction("320X320");
+  N480X4801 = WIDTH1->addAction("480X480");
+  i = 1;
+  for (QAction* item : {N160X1601, N320X3201, N480X4801}) {
+    item->setData(i++);
+    sizes->addAction(item);
+  }
+  connect(sizes, &QActionGroup::triggered, this, &TForm1::N160X1601Click);
+}
+
+void TForm1::SetClientSize(int width, int height) {
+  int bar = menuBar()->heightForWidth(width);
+  if (bar < 0) bar = menuBar()->sizeHint().height();
+  resize(width, height + bar);
+}
+
+void TForm1::FormCreate() {
+  SetClientSize(160, 160);
+  SetClientSize(320, 320);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect area = screen->availableGeometry();
+    move(area.center() - rect().center());
+  }
+  const std::string savePath = options_.saveFilePath.empty() ? SavePathFor(profile_, RunningProgramPath())
+                                                               : options_.saveFilePath;
+  program_->FormCreate(SeedFor(options_), RunningProgramPath(), savePath);
+}
+
+KeySet TForm1::HeldKeys() {
+  // A replay holds the keys while it lasts, then the keyboard takes over.
+  KeySet keys = replayCursor_.finished() ? devices_.keys->held() : replayCursor_.Next();
+  if (!options_.recordPath.empty()) recorder_.Add(keys);
+  return keys;
+}
+
+bool TForm1::JoystickCaps(JoystickRange& range) {
+  return devices_.joystick && devices_.joystick->Caps(range);
+}
+
+bool TForm1::JoystickPosition(shell::JoystickPosition& position) {
+  return devices_.joystick && devices_.joystick->Position(position);
+}
+
+void TForm1::PlayWave(const std::string& path) {
+  if (devices_.audio) devices_.audio->Play(path);
+}
+
+void TForm1::ShowEditor() {
+  if (!editor_) return;
+  editor_->show();
+  editor_->raise();
+  editor_->activateWindow();
+}
+
+void TForm1::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    // Stop the ticks while the box is up, so it is shown once.
+    const bool running = Timer1.isActive();
+    Timer1.stop();
+    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
+    if (running) Timer1.start();
+  }
+}
+
+void TForm1::Timer1Timer() {
+  Guarded([this] { program_->Timer1Timer(); });
+}
+
+void TForm1::Reset1Click() {
+  Guarded([this] { program_->Reset1Click(); });
+}
+
+void TForm1::Sound1Click() {
+  // The item's check mark is the sound switch; keep the two in step.
+  Guarded([this] {
+    program_->Sound1Click();
+    Sound1->setChecked(shell_->sound.enabled());
+  });
+}
+
+void TForm1::Suicide1Click() {
+  Guarded([this] { program_->Suicide1Click(); });
+}
+
+void TForm1::Veryfast1Click(QAction* item) {
+  Timer1.setInterval(item->data().toInt());
+}
+
+void TForm1::N160X1601Click(QAction* item) {
+  const int side = item->data().toInt() * 160;
+  SetClientSize(side, side);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  Guarded([this] { program_->FormClose(); });
+  FinishRun();
+  if (editor_) editor_->close();
+  event->accept();
+  QApplication::quit();
+}
+
+void TForm1::FinishRun() {
+  if (finished_) return;
+  finished_ = true;
+  std::string error;
+  if (!shell::FinishRun(options_, profile_, *program_, *shell_, *game_, recorder_, error))
+    std::cerr << profile_.id << ": " << error << "\n";
+}
+
+int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProfile& profile, GameFactory factory,
+                EditorFactory makeEditor) {
+  QApplication app(argc, argv);
+  try {
+    KeyTracker keys;
+    SdlAudio audio;
+    SdlJoystick joystick;
+    TForm1* form = nullptr;
+    std::unique_ptr<TForm1> owner(
+        form = new TForm1(profile, factory, options, {&keys, audio.available() ? &audio : nullptr, &joystick}));
+    form->FormCreate();
+    form->show();
+    std::unique_ptr<QWidget> editor(makeEditor ? makeEditor(*form) : nullptr);
+    if (editor) {
+      editor->setAttribute(Qt::WA_QuitOnClose, false);
+      form->SetEditor(editor.get());
+    }
+    app.exec();
+    form->SetEditor(nullptr);
+    return 0;
+  } catch (const std::exception& error) {
+    QMessageBox::critical(nullptr, QString::fromUtf8(profile.caption), QString::fromUtf8(error.what()));
+    return 0;
+  }
+}
+
+}  // namespace shell::qt

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "shell/core/tests/fake_game.h"
+#include "shell/qt/main_window.h"
+
+namespace shell::qt {
+namespace {
+
+using shell::testing::FakeGame;
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "main_window_test";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+  }
+  void TearDown() override { delete app_; }
+
+ private:
+  QApplication* app_ = nullptr;
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+std::unique_ptr<Game> MakeFake(Shell& shell) { return std::make_unique<FakeGame>(shell); }
+
+struct Window {
+  explicit Window(GameProfile p, RunOptions options = {}) : profile(p), form(profile, &MakeFake, options, {&keys, nullptr, nullptr}) {
+    form.FormCreate();
+    form.show();
+    QApplication::processEvents();
+  }
+  FakeGame& game() { return static_cast<FakeGame&>(form.game()); }
+  void Press(int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(form.Image1, &press);
+  }
+  void Release(int key) {
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(form.Image1, &release);
+  }
+
+  GameProfile profile;
+  KeyTracker keys;
+  TForm1 form;
+};
+
+QStringList Captions(QMenu* menu) {
+  QStringList out;
+  for (QAction* a : menu->actions()) out << (a->isSeparator() ? "-" : a->text());
+  return out;
+}
+
+TEST(MainWindow, MenuTablePerGame) {
+  GameProfile vormel = testing::TestProfile();
+  GameProfile dinkett = vormel;
+  dinkett.hasSuicideItem = true;
+  for (bool suicide : {false, true}) {
+    Window w(suicide ? dinkett : vormel);
+    QStringList bar;
+    for (QAction* a : w.form.menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"&Menu", "&Wait", "&Screen"}));
+    EXPECT_EQ(Captions(w.form.Menu1), suicide ? (QStringList{"Reset", "Sound", "Suicide", "-", "E&xit"})
+                                              : (QStringList{"Reset", "Sound", "-", "E&xit"}));
+    EXPECT_EQ(Captions(w.form.WAITT1), (QStringList{"Very fast", "Normal", "Very Slow"}));
+    EXPECT_EQ(Captions(w.form.WIDTH1), (QStringList{"160X160", "320X320", "480X480"}));
+    EXPECT_EQ(w.form.Reset1->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.form.Sound1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    if (suicide) EXPECT_EQ(w.form.Suicide1->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_TRUE(w.form.Sound1->isChecked());
+    EXPECT_TRUE(w.form.Veryfast1->isChecked());
+    EXPECT_FALSE(w.form.Normalwait1->isChecked() || w.form.Slow1->isChecked());
+    for (QAction* a : w.form.WIDTH1->actions()) EXPECT_FALSE(a->isCheckable());
+    EXPECT_EQ(w.form.windowTitle(), "Test");
+  }
+}
+
+TEST(MainWindow, ClientAreaStartsAt320AndFollowsScreenItemsAndDrags) {
+  Window w(testing::TestProfile());
+  EXPECT_EQ(w.form.Image1->size(), QSize(320, 320));
+  w.form.N480X4801->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(w.form.Image1->size(), QSize(480, 480));
+  w.form.N160X1601->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(w.form.Image1->size(), QSize(160, 160));
+  w.form.SetClientSize(300, 200);  // as a dragged border would
+  QApplication::processEvents();
+  EXPECT_EQ(w.form.Image1->size(), QSize(300, 200));
+}
+
+TEST(MainWindow, StretchCopiesPixelsWithoutSmoothing) {
+  Window w(testing::TestProfile());
+  w.form.N480X4801->trigger();
+  QApplication::processEvents();
+  Surface& display = w.form.shell().display;
+  FillBlack(display, 0, 0, 160, 160);
+  display.Set(10, 20, 0xFF8000);
+  display.Set(11, 20, 0x0000FF);
+  QImage shown = w.form.Image1->grab().toImage();
+  for (int dy = 0; dy < 3; ++dy) {
+    for (int dx = 0; dx < 3; ++dx) {
+      EXPECT_EQ(shown.pixel(30 + dx, 60 + dy) & 0xFFFFFF, 0xFF8000u);
+      EXPECT_EQ(shown.pixel(33 + dx, 60 + dy) & 0xFFFFFF, 0x0000FFu);
+    }
+  }
+  EXPECT_EQ(shown.pixel(29, 60) & 0xFFFFFF, 0u);
+  EXPECT_EQ(shown.pixel(36, 60) & 0xFFFFFF, 0u);
+}
+
+TEST(MainWindow, WaitIntervalsAndTheSoundSwitch) {
+  Window w(testing::TestProfile());
+  EXPECT_EQ(w.form.Timer1.interval(), 50) << "50 ms until a Wait item is chosen";
+  EXPECT_TRUE(w.form.Timer1.isActive()) << "the title enables the timer";
+  w.form.Normalwait1->trigger();
+  EXPECT_EQ(w.form.Timer1.interval(), 64);
+  EXPECT_TRUE(w.form.Normalwait1->isChecked());
+  EXPECT_FALSE(w.form.Veryfast1->isChecked());
+  w.form.Veryfast1->trigger();
+  EXPECT_EQ(w.form.Timer1.interval(), 32);
+  w.form.Slow1->trigger();
+  EXPECT_EQ(w.form.Timer1.interval(), 128);
+
+  w.form.Sound1->trigger();
+  EXPECT_FALSE(w.form.Sound1->isChecked());
+  EXPECT_FALSE(w.form.shell().sound.enabled());
+  w.form.Sound1->trigger();
+  EXPECT_TRUE(w.form.Sound1->isChecked());
+  EXPECT_TRUE(w.form.shell().sound.enabled());
+}
+
+TEST(MainWindow, F1ThroughTheMenuAndThroughThePoll) {
+  Window w(testing::TestProfile());
+  EXPECT_EQ(w.game().titles, 1);
+  w.game().state = 1;
+  w.form.Reset1->trigger();
+  EXPECT_EQ(w.game().titles, 2);
+  EXPECT_EQ(w.game().state, 0);
+
+  // The poll sets testPlay first, so the title latches fire.
+  w.form.Timer1Timer();
+  EXPECT_FALSE(w.form.shell().fireLatch);
+  w.Press(Qt::Key_F1);
+  w.form.Timer1Timer();
+  EXPECT_EQ(w.game().titles, 3);
+  EXPECT_TRUE(w.form.shell().fireLatch);
+  w.Release(Qt::Key_F1);
+  w.form.Timer1Timer();
+  EXPECT_EQ(w.game().titles, 3);
+}
+
+TEST(MainWindow, KeysAreHeldUntilReleasedAndAutorepeatIsIgnored) {
+  Window w(testing::TestProfile());
+  w.Press(Qt::Key_Left);
+  QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(w.form.Image1, &repeat);
+  w.form.Timer1Timer();
+  EXPECT_TRUE(w.form.shell().input.left);
+  w.Release(Qt::Key_Left);
+  w.form.Timer1Timer();
+  EXPECT_FALSE(w.form.shell().input.left);
+}
+
+TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("window-save-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  GameProfile profile = testing::TestProfile();
+  for (int way = 0; way < 2; ++way) {
+    RunOptions options;
+    options.saveFilePath = (dir / ("save" + std::to_string(way))).string();
+    {
+      struct SavingGame : FakeGame {
+        using FakeGame::FakeGame;
+        void SaveProgress(const std::string& path) override { std::ofstream(path) << "saved"; }
+      };
+      static auto make = [](Shell& shell) -> std::unique_ptr<Game> { return std::make_unique<SavingGame>(shell); };
+      KeyTracker keys;
+      TForm1 form(profile, +make, options, {&keys, nullptr, nullptr});
+      form.FormCreate();
+      form.show();
+      if (way == 0) {
+        form.Exit1->trigger();
+      } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(form.Image1, &press);
+        form.Timer1Timer();
+      }
+      EXPECT_TRUE(fs::exists(options.saveFilePath)) << (way == 0 ? "Exit" : "Escape");
+      EXPECT_FALSE(form.isVisible());
+    }
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace shell::qt
