@@ -63,7 +63,7 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
       if (!number(0, 4294967295LL, value)) return false;
       options.seed = std::uint32_t(value);
     } else if (option == "--level") {
-      if (!number(1, 255, value)) return false;
+      if (!number(1, 9999, value)) return false;
       options.level = int(value);
     } else if (option == "--ticks") {
       if (!number(0, 1000000000000LL, value)) return false;

@@ -167,6 +167,18 @@ void TForm1::N160X1601Click(QAction* item) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (closeGuard_) {
+    // No ticks while the question is up: a held Escape would ask again.
+    const bool running = Timer1.isActive();
+    Timer1.stop();
+    const bool close = closeGuard_();
+    if (!close) {
+      devices_.keys->ReleaseAll();
+      if (running) Timer1.start();
+      event->ignore();
+      return;
+    }
+  }
   Guarded([this] { program_->FormClose(); });
   FinishRun();
   if (editor_) editor_->close();

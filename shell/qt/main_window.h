@@ -38,6 +38,9 @@ class TForm1 : public QMainWindow, public Platform {
   Game& game() { return *game_; }
   GameProgram& program() { return *program_; }
   void SetEditor(QWidget* editor) { editor_ = editor; }
+  // Asked before the window closes; returning false keeps the program running
+  // (the editor's "save changes?" question).
+  void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
   QWidget* editor() const { return editor_; }
 
   // Platform.
@@ -95,6 +98,7 @@ class TForm1 : public QMainWindow, public Platform {
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameProgram> program_;
   QWidget* editor_ = nullptr;
+  std::function<bool()> closeGuard_;
   bool finished_ = false;
 };
 

@@ -246,7 +246,7 @@ TEST(RunOptions, AcceptsTheDocumentedOptionsAndNamesBadOnes) {
       {{"g", "--speed"}, "unknown option '--speed' (try --help)"},
       {{"g", "--seed"}, "--seed needs a number"},
       {{"g", "--ticks", "ten"}, "--ticks takes a whole number from 0 to 1000000000000, not 'ten'"},
-      {{"g", "--level", "0"}, "--level takes a whole number from 1 to 255, not '0'"},
+      {{"g", "--level", "0"}, "--level takes a whole number from 1 to 9999, not '0'"},
       {{"g", "--replay"}, "--replay needs a file name"},
   };
   for (const Case& c : cases) {
