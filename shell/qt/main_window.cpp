@@ -23,10 +23,6 @@ TForm1::TForm1(const GameProfile& profile, GameFactory factory, const RunOptions
   if (options_.level) game_->SetStartLevel(*options_.level);
 
   setWindowTitle(QString::fromUtf8(profile_.caption));
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
-
   Image1 = new DisplayView(shell_->display, this);
   setCentralWidget(Image1);
 

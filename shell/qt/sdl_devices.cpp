@@ -1,5 +1,9 @@
 #include "shell/qt/sdl_devices.h"
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace shell::qt {
 namespace {
 
@@ -9,16 +13,36 @@ void InitSubsystem(Uint32 flags) {
   SDL_InitSubSystem(flags);
 }
 
+// Runs open with stderr sent to /dev/null: a machine without a sound card
+// makes the audio libraries print several lines, and no sound is not an error.
+template <typename Open>
+auto Quietly(Open open) {
+  fflush(stderr);
+  int saved = ::dup(2);
+  int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && null >= 0) ::dup2(null, 2);
+  auto result = open();
+  if (saved >= 0) {
+    ::dup2(saved, 2);
+    ::close(saved);
+  }
+  if (null >= 0) ::close(null);
+  return result;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
-  InitSubsystem(SDL_INIT_AUDIO);
   SDL_AudioSpec want{};
   want.freq = 22050;
   want.format = AUDIO_S16SYS;
   want.channels = 1;
   want.samples = 512;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  device_ = Quietly([&] {
+    InitSubsystem(SDL_INIT_AUDIO);
+    return SDL_OpenAudioDevice(nullptr, 0, &want, &spec_,
+                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  });
 }
 
 SdlAudio::~SdlAudio() {

@@ -33,7 +33,7 @@ class FakePlatform : public Platform {
   KeySet keys = 0;
   bool joystickPresent = false;
   JoystickRange range{0, 100, 0, 100};
-  JoystickPosition position{50, 50, 0};
+  shell::JoystickPosition position{50, 50, 0};
   bool positionFails = false;
   std::vector<std::string> played;
   int closes = 0;

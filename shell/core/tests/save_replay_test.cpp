@@ -146,8 +146,12 @@ TEST(SaveFile, AFailedWriteKeepsTheOldFile) {
   fs::permissions(dir.File(""), fs::perms::owner_read | fs::perms::owner_exec);
   bool wrote = SaveProgress(path, VormelProgress{999, 9, 9});
   fs::permissions(dir.File(""), fs::perms::owner_all);
-  if (::geteuid() != 0) EXPECT_FALSE(wrote);  // root ignores folder permissions
-  if (!wrote) EXPECT_EQ(ReadAll(path), before);
+  if (::geteuid() != 0) {
+    EXPECT_FALSE(wrote);  // root ignores folder permissions
+  }
+  if (!wrote) {
+    EXPECT_EQ(ReadAll(path), before);
+  }
   // Nothing half-written is left beside it.
   int files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.File(""))) ++files;

@@ -75,7 +75,9 @@ TEST(MainWindow, MenuTablePerGame) {
     EXPECT_EQ(Captions(w.form.WIDTH1), (QStringList{"160X160", "320X320", "480X480"}));
     EXPECT_EQ(w.form.Reset1->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(w.form.Sound1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    if (suicide) EXPECT_EQ(w.form.Suicide1->shortcut(), QKeySequence(Qt::Key_F5));
+    if (suicide) {
+      EXPECT_EQ(w.form.Suicide1->shortcut(), QKeySequence(Qt::Key_F5));
+    }
     EXPECT_TRUE(w.form.Sound1->isChecked());
     EXPECT_TRUE(w.form.Veryfast1->isChecked());
     EXPECT_FALSE(w.form.Normalwait1->isChecked() || w.form.Slow1->isChecked());
@@ -146,16 +148,25 @@ TEST(MainWindow, F1ThroughTheMenuAndThroughThePoll) {
   EXPECT_EQ(w.game().titles, 2);
   EXPECT_EQ(w.game().state, 0);
 
-  // The poll sets testPlay first, so the title latches fire.
+  // One press of F1 is both the Reset shortcut and a held key for the poll,
+  // which sets testPlay first, so that title latches a held fire.
   w.form.Timer1Timer();
   EXPECT_FALSE(w.form.shell().fireLatch);
+  w.Press(Qt::Key_Space);
   w.Press(Qt::Key_F1);
+  EXPECT_EQ(w.game().titles, 3) << "the shortcut";
   w.form.Timer1Timer();
-  EXPECT_EQ(w.game().titles, 3);
+  EXPECT_EQ(w.game().titles, 4) << "the poll";
   EXPECT_TRUE(w.form.shell().fireLatch);
   w.Release(Qt::Key_F1);
   w.form.Timer1Timer();
-  EXPECT_EQ(w.game().titles, 3);
+  EXPECT_EQ(w.game().titles, 4);
+  EXPECT_EQ(w.game().state, 0) << "Space still held since the title";
+  w.Release(Qt::Key_Space);
+  w.form.Timer1Timer();
+  w.Press(Qt::Key_Space);
+  w.form.Timer1Timer();
+  EXPECT_EQ(w.game().state, 1);
 }
 
 TEST(MainWindow, KeysAreHeldUntilReleasedAndAutorepeatIsIgnored) {
