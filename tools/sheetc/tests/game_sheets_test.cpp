@@ -1,0 +1,158 @@
+// The three games' composed sprite sheets: the shared font in each, and the
+// parts of Vormel's sheet whose pixels the game relies on.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/core/sheet_image.h"
+
+namespace vormel {
+const shell::SheetImage& SpriteSheet();
+}
+namespace dinkett {
+const shell::SheetImage& SpriteSheet();
+}
+namespace lurigo {
+const shell::SheetImage& SpriteSheet();
+}
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+std::uint32_t Pixel(const shell::SheetImage& s, int x, int y) {
+  int index = s.indices[y * s.width + x];
+  return index < s.paletteSize ? s.palette[index] & 0xFFFFFF : 0xDEAD;  // an index past the palette never matches
+}
+
+int LitPixels(const shell::SheetImage& s, int x0, int y0, int w, int h) {
+  int lit = 0;
+  for (int y = y0; y < y0 + h; ++y) {
+    for (int x = x0; x < x0 + w; ++x) lit += Pixel(s, x, y) != 0;
+  }
+  return lit;
+}
+
+struct GameSheet {
+  const char* game;
+  const shell::SheetImage& (*sheet)();
+  int height;
+  int fontY;
+};
+
+void PrintTo(const GameSheet& g, std::ostream* os) { *os << g.game; }
+
+class FontInSheet : public testing::TestWithParam<GameSheet> {};
+
+TEST_P(FontInSheet, SheetHasTheGamesSize) {
+  const shell::SheetImage& s = GetParam().sheet();
+  EXPECT_EQ(s.width, 160);
+  EXPECT_EQ(s.height, GetParam().height);
+  ASSERT_GE(s.paletteSize, 2);
+  EXPECT_LE(s.paletteSize, 256);
+  EXPECT_EQ(s.palette[0] & 0xFFFFFF, 0u) << "index 0 is the empty colour";
+}
+
+TEST_P(FontInSheet, EveryPrintableCodeHasAGlyphAndSpaceIsEmpty) {
+  const shell::SheetImage& s = GetParam().sheet();
+  for (int code = 32; code <= 126; ++code) {
+    int x = 8 * (code % 16), y = 8 * (code / 16 - 2) + GetParam().fontY;
+    int lit = LitPixels(s, x, y, 8, 8);
+    if (code == 32) {
+      EXPECT_EQ(lit, 0) << "space must draw nothing";
+    } else {
+      EXPECT_GT(lit, 0) << "code " << code << " ('" << char(code) << "') has no glyph";
+    }
+  }
+}
+
+TEST_P(FontInSheet, GlyphsAreWhiteOnBlackWithAnEmptyRightColumn) {
+  const shell::SheetImage& s = GetParam().sheet();
+  const int top = GetParam().fontY;
+  for (int y = top; y < top + 48; ++y) {
+    for (int x = 0; x < 128; ++x) {
+      std::uint32_t p = Pixel(s, x, y);
+      EXPECT_TRUE(p == 0 || p == kWhite) << "font pixel (" << x << "," << y << ") is " << std::hex << p;
+      // Text is ORed glyph after glyph, so a lit right column would join letters.
+      if (x % 8 == 7) {
+        EXPECT_EQ(p, 0u) << "right column lit at (" << x << "," << y << ")";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FontInSheet,
+                         testing::Values(GameSheet{"vormel", vormel::SpriteSheet, 130, 70},
+                                         GameSheet{"dinkett", dinkett::SpriteSheet, 110, 50},
+                                         GameSheet{"lurigo", lurigo::SpriteSheet, 120, 50}),
+                         [](const testing::TestParamInfo<GameSheet>& info) { return std::string(info.param.game); });
+
+// Where the game draws a picture through a mask: the mask's rectangle and
+// the picture's. AND with the mask, then XOR with the picture, must leave the
+// background exactly where the picture is black.
+struct Masked {
+  const char* what;
+  int pictureX, pictureY, maskX, maskY;
+};
+
+TEST(VormelSheet, MasksAreExactlyTheirPictures) {
+  const shell::SheetImage& s = vormel::SpriteSheet();
+  const Masked cases[] = {
+      {"standing right", 0, 0, 0, 120},     {"walking right 1", 10, 0, 10, 120}, {"walking right 2", 20, 0, 20, 120},
+      {"in the air right", 30, 0, 30, 120}, {"standing left", 40, 0, 40, 120},   {"walking left 1", 50, 0, 50, 120},
+      {"walking left 2", 60, 0, 60, 120},   {"in the air left", 70, 0, 70, 120}, {"editor cursor", 130, 100, 140, 100},
+  };
+  for (const Masked& m : cases) {
+    // A blank picture would make any all-white mask pass.
+    EXPECT_GT(LitPixels(s, m.pictureX, m.pictureY, 10, 10), 20) << m.what << " is nearly empty";
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        std::uint32_t picture = Pixel(s, m.pictureX + x, m.pictureY + y);
+        std::uint32_t mask = Pixel(s, m.maskX + x, m.maskY + y);
+        EXPECT_EQ(mask, picture == 0 ? kWhite : 0u) << m.what << " at (" << x << "," << y << ")";
+      }
+    }
+  }
+}
+
+TEST(VormelSheet, LeftFacingFramesMirrorTheRightFacingOnes) {
+  const shell::SheetImage& s = vormel::SpriteSheet();
+  for (int f = 0; f < 4; ++f) {
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        EXPECT_EQ(Pixel(s, 10 * f + x, y), Pixel(s, 10 * (f + 4) + 9 - x, y))
+            << "frame " << f << " (" << x << "," << y << ")";
+      }
+    }
+  }
+}
+
+struct Rect {
+  std::string what;
+  int x, y, w, h;
+};
+
+TEST(VormelSheet, EveryPictureTheGameDrawsIsThere) {
+  const shell::SheetImage& s = vormel::SpriteSheet();
+  std::vector<Rect> drawn = {
+      {"bullet", 140, 0, 5, 3},         {"aimed shot", 145, 0, 4, 4},   {"status tile", 150, 0, 10, 10},
+      {"title arrow", 140, 10, 10, 10}, {"title logo", 97, 55, 62, 13}, {"cursor outline", 130, 100, 10, 10},
+  };
+  auto add = [&](const std::string& name, int x, int y, int w, int h) { drawn.push_back({name, x, y, w, h}); };
+  for (int f = 0; f < 6; ++f) add("ending bird " + std::to_string(f), 80 + 10 * f, 0, 10, 10);
+  for (int f = 0; f < 12; ++f) add("actor frame " + std::to_string(f), 10 * f, 10, 10, 10);
+  for (int k = 1; k < 46; ++k) add("cell " + std::to_string(k), 10 * (k % 16), 10 * (k / 16) + 20, 10, 10);
+  for (int f = 0; f < 4; ++f) add("door frame " + std::to_string(f), 10 * f, 50, 10, 10);
+  for (int v = 1; v <= 12; ++v) add("score numeral " + std::to_string(10 * v), 8 * (v - 1), 60, 8, 8);
+  for (const Rect& r : drawn) EXPECT_GT(LitPixels(s, r.x, r.y, r.w, r.h), 0) << r.what << " is empty";
+
+  const Rect empty[] = {
+      {"cell 0", 0, 20, 10, 10},    {"actor frame 12", 120, 10, 10, 10}, {"actor frame 13", 130, 10, 10, 10},
+      {"cell 46", 140, 40, 10, 10}, {"cell 47", 150, 40, 10, 10},
+  };
+  for (const Rect& r : empty) EXPECT_EQ(LitPixels(s, r.x, r.y, r.w, r.h), 0) << r.what << " should be empty";
+}
+
+}  // namespace
