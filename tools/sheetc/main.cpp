@@ -43,6 +43,11 @@ int Usage(const std::string& problem) {
   return 2;
 }
 
+int CannotRead(const std::string& path) {
+  std::cerr << "sheetc: cannot read " << path << "\n";
+  return 1;
+}
+
 bool ToInt(const std::string& s, int& value) {
   try {
     std::size_t used = 0;
@@ -102,11 +107,11 @@ int main(int argc, char** argv) {
   if (!outPath.empty() && ns.empty()) return Usage("--out needs --namespace");
 
   sheetc::SourceFile font{fontPath, ""};
-  if (!ReadFile(fontPath, font.text)) return Usage("cannot read " + fontPath);
+  if (!ReadFile(fontPath, font.text)) return CannotRead(fontPath);
   std::vector<sheetc::SourceFile> art;
   for (const std::string& path : artPaths) {
     art.push_back({path, ""});
-    if (!ReadFile(path, art.back().text)) return Usage("cannot read " + path);
+    if (!ReadFile(path, art.back().text)) return CannotRead(path);
   }
 
   sheetc::Composed composed = sheetc::Compose(art, font, layout);
