@@ -76,6 +76,8 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
       if (!path(options.screenshotPath)) return false;
     } else if (option == "--save-file") {
       if (!path(options.saveFilePath)) return false;
+    } else if (option == "--tick-log") {
+      if (!path(options.tickLogPath)) return false;
     } else {
       error = "unknown option '" + option + "' (try --help)";
       return false;
@@ -95,6 +97,7 @@ std::string UsageText(const char* program) {
          "  --dump             at the end, print the game's state as JSON\n"
          "  --screenshot FILE  at the end, write the 160x160 screen as a PNG\n"
          "  --save-file PATH   read and write the save record at PATH\n"
+         "  --tick-log FILE    write each tick's monotonic time (ns) to FILE (windowed)\n"
          "  --version          print the version and exit\n"
          "  --help             print this help and exit\n"
          "Replay lines: a tick count, then held keys (up down left right space z x esc f1 e) or '-'.\n";

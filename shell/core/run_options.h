@@ -18,6 +18,7 @@ struct RunOptions {
   bool dump = false;
   std::string screenshotPath;
   std::string saveFilePath;
+  std::string tickLogPath;  // windowed: each tick's monotonic time in ns
 };
 
 // False on a bad option; error then names it.

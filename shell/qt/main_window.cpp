@@ -5,7 +5,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <chrono>
 #include <exception>
+#include <fstream>
 #include <iostream>
 
 namespace shell::qt {
@@ -26,11 +28,11 @@ TForm1::TForm1(const GameProfile& profile, GameFactory factory, const RunOptions
   Image1 = new DisplayView(shell_->display, this);
   setCentralWidget(Image1);
 
-  Timer1.setTimerType(Qt::PreciseTimer);
   Timer1.setInterval(50);  // until a Wait item is chosen, although "Very fast" is marked
-  connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  connect(&Timer1, &TickTimer::timeout, this, &TForm1::Timer1Timer);
 
   BuildMenus();
+  if (!options_.tickLogPath.empty()) tickTimes_.reserve(1 << 20);
 }
 
 TForm1::~TForm1() = default;
@@ -134,6 +136,11 @@ void TForm1::Guarded(const std::function<void()>& handler) {
 }
 
 void TForm1::Timer1Timer() {
+  if (!options_.tickLogPath.empty() && tickTimes_.size() < tickTimes_.capacity()) {
+    tickTimes_.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count());
+  }
   Guarded([this] { program_->Timer1Timer(); });
 }
 
@@ -188,6 +195,11 @@ void TForm1::FinishRun() {
   std::string error;
   if (!shell::FinishRun(options_, profile_, *program_, *shell_, *game_, recorder_, error))
     std::cerr << profile_.id << ": " << error << "\n";
+  if (!options_.tickLogPath.empty()) {
+    std::ofstream log(options_.tickLogPath, std::ios::trunc);
+    for (long long t : tickTimes_) log << t << '\n';
+    if (!log) std::cerr << profile_.id << ": cannot write the tick log '" << options_.tickLogPath << "'\n";
+  }
 }
 
 int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProfile& profile, GameFactory factory,

@@ -4,7 +4,6 @@
 // this class only turns window events into calls on it.
 #include <QActionGroup>
 #include <QMainWindow>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -12,6 +11,7 @@
 #include "shell/qt/display_view.h"
 #include "shell/qt/key_tracker.h"
 #include "shell/qt/sdl_devices.h"
+#include "shell/qt/tick_timer.h"
 
 class QMenu;
 
@@ -55,7 +55,7 @@ class TForm1 : public QMainWindow, public Platform {
 
   // The components, named as the games name them.
   DisplayView* Image1;
-  QTimer Timer1;
+  TickTimer Timer1;
   QMenu* Menu1;
   QMenu* WAITT1;
   QMenu* WIDTH1;
@@ -99,6 +99,7 @@ class TForm1 : public QMainWindow, public Platform {
   std::unique_ptr<GameProgram> program_;
   QWidget* editor_ = nullptr;
   std::function<bool()> closeGuard_;
+  std::vector<long long> tickTimes_;  // for --tick-log, reserved up front
   bool finished_ = false;
 };
 

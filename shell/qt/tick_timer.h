@@ -1,0 +1,44 @@
+#pragma once
+// Timer1: fires every interval on a deadline schedule. A plain repeating
+// timer loses the time a late tick took, so the game would run slow on a busy
+// machine; here each deadline is the previous one plus the interval, and the
+// schedule is re-based only when it falls more than a whole interval behind.
+// The deadline is kept to the nanosecond by a timerfd the event loop watches,
+// so a tick wakes as promptly as a plain sleep would, on the one thread.
+#include <QObject>
+#include <chrono>
+
+class QSocketNotifier;
+
+namespace shell::qt {
+
+class TickTimer final : public QObject {
+  Q_OBJECT
+ public:
+  explicit TickTimer(QObject* parent = nullptr);
+  ~TickTimer() override;
+
+  int interval() const { return intervalMs_; }
+  // Takes effect at once: the next tick is due one new interval after the last.
+  void setInterval(int ms);
+  bool isActive() const { return active_; }
+  // Enabling a running timer changes nothing.
+  void start();
+  void stop();
+
+ signals:
+  void timeout();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  void Schedule();
+  void Fire();
+
+  int fd_ = -1;
+  QSocketNotifier* notifier_ = nullptr;
+  int intervalMs_ = 50;
+  bool active_ = false;
+  Clock::time_point deadline_;
+};
+
+}  // namespace shell::qt
