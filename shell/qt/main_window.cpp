@@ -32,6 +32,11 @@ TForm1::TForm1(const GameProfile& profile, GameFactory factory, const RunOptions
   connect(&Timer1, &TickTimer::timeout, this, &TForm1::Timer1Timer);
 
   BuildMenus();
+  FullScreen = new QAction("Full screen", this);
+  FullScreen->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter),
+                            QKeySequence(Qt::Key_F11)});
+  connect(FullScreen, &QAction::triggered, this, &TForm1::ToggleFullScreen);
+  addAction(FullScreen);
   if (!options_.tickLogPath.empty()) tickTimes_.reserve(1 << 20);
 }
 
@@ -167,6 +172,12 @@ void TForm1::Veryfast1Click(QAction* item) {
 void TForm1::N160X1601Click(QAction* item) {
   const int side = item->data().toInt() * 160;
   SetClientSize(side, side);
+}
+
+void TForm1::ToggleFullScreen() {
+  // Image1 fills the client area in either state, stretched as in any size.
+  if (isFullScreen()) showNormal();
+  else showFullScreen();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -69,6 +69,7 @@ class TForm1 : public QMainWindow, public Platform {
   QAction* N160X1601;
   QAction* N320X3201;
   QAction* N480X4801;
+  QAction* FullScreen;  // not in the menus: a window shortcut only
 
  public slots:
   void Timer1Timer();
@@ -78,6 +79,8 @@ class TForm1 : public QMainWindow, public Platform {
   void Exit1Click() { close(); }
   void Veryfast1Click(QAction* item);
   void N160X1601Click(QAction* item);
+  // Alt+Enter and F11: fullscreen and back to the last window size.
+  void ToggleFullScreen();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

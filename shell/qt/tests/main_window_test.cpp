@@ -119,6 +119,21 @@ TEST(MainWindow, StretchCopiesPixelsWithoutSmoothing) {
   EXPECT_EQ(shown.pixel(36, 60) & 0xFFFFFF, 0u);
 }
 
+TEST(MainWindow, FullScreenAndBackKeepsTheLastSize) {
+  Window w(testing::TestProfile());
+  w.form.N480X4801->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(w.form.FullScreen->shortcuts().size(), 3);
+  w.form.FullScreen->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.form.isFullScreen());
+  EXPECT_EQ(w.form.Image1->size(), w.form.centralWidget()->size());
+  w.form.FullScreen->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.form.isFullScreen());
+  EXPECT_EQ(w.form.Image1->size(), QSize(480, 480));
+}
+
 TEST(MainWindow, WaitIntervalsAndTheSoundSwitch) {
   Window w(testing::TestProfile());
   EXPECT_EQ(w.form.Timer1.interval(), 50) << "50 ms until a Wait item is chosen";
