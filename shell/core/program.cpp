@@ -1,6 +1,8 @@
 #include "program.h"
 
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 namespace shell {
@@ -18,6 +20,27 @@ std::string SavePathFor(const GameProfile& profile, const std::string& programPa
   std::string name = programPath.substr(dir.size());
   if (std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
   return dir + name + ".sav";
+}
+
+std::string UserDataSavePath(const GameProfile& profile, const std::string& programPath, const char* xdgDataHome,
+                             const char* home) {
+  std::string base;
+  // A relative XDG_DATA_HOME is invalid and ignored, as the convention asks.
+  if (xdgDataHome && xdgDataHome[0] == '/') base = xdgDataHome;
+  else if (home && home[0] != '\0') base = std::string(home) + "/.local/share";
+  else return {};
+  const std::string beside = SavePathFor(profile, programPath);
+  return base + "/" + profile.id + "/" + beside.substr(ProgramDirOf(beside).size());
+}
+
+std::string ChooseSavePath(const GameProfile& profile, const std::string& programPath) {
+  const std::string dir = ProgramDirOf(programPath);
+  if (::access(dir.empty() ? "." : dir.c_str(), W_OK) == 0) return SavePathFor(profile, programPath);
+  std::string path = UserDataSavePath(profile, programPath, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (path.empty()) return SavePathFor(profile, programPath);
+  std::error_code ignored;
+  std::filesystem::create_directories(ProgramDirOf(path), ignored);
+  return path;
 }
 
 std::string RunningProgramPath() {

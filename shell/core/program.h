@@ -12,6 +12,14 @@ namespace shell {
 // The folder part of a path, ending with its separator ("" when none).
 std::string ProgramDirOf(const std::string& programPath);
 std::string SavePathFor(const GameProfile& profile, const std::string& programPath);
+// Where an installed copy keeps its save when its own folder is not
+// writable: $XDG_DATA_HOME/<game>/ (by default ~/.local/share/<game>/).
+// Empty when neither variable is set.
+std::string UserDataSavePath(const GameProfile& profile, const std::string& programPath, const char* xdgDataHome,
+                             const char* home);
+// The save path a window uses: beside the program when that folder is
+// writable, else the user data folder (created on demand).
+std::string ChooseSavePath(const GameProfile& profile, const std::string& programPath);
 // The running program's own path.
 std::string RunningProgramPath();
 

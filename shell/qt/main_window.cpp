@@ -97,7 +97,7 @@ void TForm1::FormCreate() {
     QRect area = screen->availableGeometry();
     move(area.center() - rect().center());
   }
-  const std::string savePath = options_.saveFilePath.empty() ? SavePathFor(profile_, RunningProgramPath())
+  const std::string savePath = options_.saveFilePath.empty() ? ChooseSavePath(profile_, RunningProgramPath())
                                                                : options_.saveFilePath;
   program_->FormCreate(SeedFor(options_), RunningProgramPath(), savePath);
 }

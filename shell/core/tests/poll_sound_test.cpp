@@ -167,12 +167,21 @@ TEST(SavePath, PerGameNaming) {
   GameProfile vormel = testing::TestProfile();
   vormel.id = "vormel";
   GameProfile dinkett = vormel;
+  dinkett.id = "dinkett";
   dinkett.saveNaming = SaveNaming::ProgramExtension;
   EXPECT_EQ(SavePathFor(vormel, "/opt/games/vormel"), "/opt/games/vormel.sav");
   EXPECT_EQ(SavePathFor(dinkett, "/opt/games/dinkett"), "/opt/games/dinkett.sav");
   EXPECT_EQ(SavePathFor(dinkett, "/opt/games/dinkett.exe"), "/opt/games/dinkett.sav");
   EXPECT_EQ(SavePathFor(dinkett, "/opt/my.games/dinkett"), "/opt/my.games/dinkett.sav");
   EXPECT_EQ(ProgramDirOf("/opt/games/vormel"), "/opt/games/");
+
+  // An installed copy keeps its save in the user's data folder.
+  EXPECT_EQ(UserDataSavePath(vormel, "/usr/lib/vormel/vormel", "/x/data", "/home/p"), "/x/data/vormel/vormel.sav");
+  EXPECT_EQ(UserDataSavePath(dinkett, "/usr/lib/dinkett/dinkett", nullptr, "/home/p"),
+            "/home/p/.local/share/dinkett/dinkett.sav");
+  EXPECT_EQ(UserDataSavePath(vormel, "/usr/lib/vormel/vormel", "relative", "/home/p"),
+            "/home/p/.local/share/vormel/vormel.sav");
+  EXPECT_EQ(UserDataSavePath(vormel, "/usr/lib/vormel/vormel", nullptr, nullptr), "");
 }
 
 }  // namespace
