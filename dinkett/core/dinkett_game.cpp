@@ -1,28 +1,35 @@
 #include "dinkett/core/dinkett_game.h"
 
-#include <cstdio>
-
 namespace dinkett {
 
-void DinkettGame::ShowTitle() {
-  if (shell_.testPlay) shell_.fireLatch = true;
-  shell_.testPlay = false;
-  gameState = 0;
-  shell_.platform.EnableTimer();
+void DinkettGame::SetStartLevel(int oneBased) {
+  int index = oneBased - 1;
+  startLevel_ = index < 0 ? 0 : index > kLastFloor ? kLastFloor : index;
 }
 
-void DinkettGame::Step() {
-  shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);
-  char text[32];
-  std::snprintf(text, sizeof text, "HS-%d0", int(record_.highScore()));
-  shell_.DrawStringCentred(2, text);
-  shell_.DrawStringCentred(8, "Dinkett");
+void DinkettGame::StartTestPlay(int floorIndex) {
+  // Without a floor set, or for a floor it does not have, there is nothing to play.
+  if (!editorFloors_ || floorIndex < 0 || floorIndex >= kFloorCount) return;
+  editFloor = floorIndex;
+  power = kStartPower;
+  shell_.testPlay = true;
+  StartFloor();
 }
 
-void DinkettGame::Dump(shell::JsonWriter& json) const {
-  json.Field("gameState", gameState);
-  json.Field("highScore", record_.highScore());
-  json.Field("fireLatch", shell_.fireLatch);
+void DinkettGame::SetCellAtPixel(int x, int y, std::uint8_t code) {
+  int column = CellOf(x), row = CellOf(y);
+  if (InsidePlayfield(column, row)) cells[std::size_t(row * kColumns + column)] = code;
+}
+
+void DinkettGame::DrawMasked(int maskX, int maskY, int pictureX, int pictureY, int size, int x, int y) {
+  shell::Blit(shell_.sheet, maskX, maskY, size, size, shell_.display, x, y, shell::RasterOp::SRCAND);
+  shell::Blit(shell_.sheet, pictureX, pictureY, size, size, shell_.display, x, y, shell::RasterOp::SRCINVERT);
+}
+
+// A cell that empties goes black on the screen and in the backdrop at once.
+void DinkettGame::ClearSquare(int x, int y) {
+  shell::FillBlack(shell_.display, x, y, kCellSize, kCellSize);
+  shell::FillBlack(shell_.backdrop, x, y, kCellSize, kCellSize);
 }
 
 }  // namespace dinkett

@@ -1,27 +1,80 @@
 #pragma once
-// Dinkett's rules. The round flow and the rest arrive with the game itself;
-// for now the title and the saved progress.
+// Dinkett: a walking handheld computer collects every pickup of sixteen
+// floors of ladders, lifts, turnstiles and mines.
+//
+// The rules are split by what they move; a play tick runs them in this order:
+//   round_flow.cpp   the states, the play step, lives, clears, the ending
+//   player.cpp       PlayerStep, TouchCell, DrawPlayer
+//   turnstiles.cpp   TurnTurnstile and the turning arms
+//   actors.cpp       mines and lifts
+//   fragments.cpp    the pieces of a lost life
+// start_floor.cpp turns a floor into the playfield; dump.cpp writes --dump.
+#include <cstdint>
+
+#include "dinkett/core/values.h"
 #include "shell/core/game.h"
 #include "shell/core/save_records.h"
 
 namespace dinkett {
 
-class DinkettGame final : public shell::Game {
+class DinkettGame final : public shell::Game, public DinkettValues {
  public:
   explicit DinkettGame(shell::Shell& shell) : shell_(shell) {}
 
-  void LoadProgress(const std::string& savePath) override { shell::LoadProgress(savePath, record_); }
-  void SaveProgress(const std::string& savePath) override { shell::SaveProgress(savePath, record_); }
+  // shell::Game
+  void LoadProgress(const std::string& savePath) override { shell::LoadProgress(savePath, record); }
+  void SaveProgress(const std::string& savePath) override { shell::SaveProgress(savePath, record); }
   void ShowTitle() override;
   void Step() override;
-  void SetStartLevel(int oneBased) override { startLevel_ = oneBased - 1; }
+  void Suicide() override { playerHit = true; }
+  void SetStartLevel(int oneBased) override;
   void Dump(shell::JsonWriter& json) const override;
 
-  int gameState = 0;
+  // The level editor's floor set, 16 floors of 240 bytes, owned by the
+  // editor; null when there is none.
+  void SetEditorFloors(const std::uint8_t* floors) { editorFloors_ = floors; }
+  // The editor's Play: five lives on one of its floors, recording nothing.
+  void StartTestPlay(int floorIndex);
+
+  void StartFloor();
+  void DrawStatusLine();
+
+  // The player (player.cpp).
+  void PlayerStep();
+  void StartJump(int colOffset, int column, int row);
+  void TouchCell(int x, int y);
+  void DrawPlayer();
+
+  // Turnstiles, actors and fragments.
+  bool TurnTurnstile(int hubX, int hubY, int direction);
+  void StepTurningArms();
+  void StepActors();
+  bool OverlapsActor(int x, int y) const;
+  void SpawnFragments(int x, int y, int sourceX, int sourceY);
+  void StepFragments();
+
+  int levelReached() const { return record.levelReached(); }
+  std::int32_t highScore() const { return record.highScore(); }
+
+  // The save record: highScore, levelReached and the reserved bytes.
+  shell::DinkettRecord record;
 
  private:
+  void TitleStep();
+  void DrawTitle();
+  void PlayStep();
+  void LoseLife();
+  void ClearFloor();
+  void EndingStep();
+  void PlaceSmileys();
+
+  int CodeAtPixel(int x, int y) const { return CodeAt(cells, CellOf(x), CellOf(y)); }
+  void SetCellAtPixel(int x, int y, std::uint8_t code);
+  void DrawMasked(int maskX, int maskY, int pictureX, int pictureY, int size, int x, int y);
+  void ClearSquare(int x, int y);
+
   shell::Shell& shell_;
-  shell::DinkettRecord record_;
+  const std::uint8_t* editorFloors_ = nullptr;
   int startLevel_ = 0;
 };
 

@@ -1,0 +1,15 @@
+# Writes the floor maps of FLOOR_DIR into OUT as C++ string literals, for
+# built_in_floors.cpp to compile. Run by the build: cmake -P.
+file(READ ${FLOOR_DIR}/legend.txt legend)
+file(GLOB floors ${FLOOR_DIR}/floor*.txt)
+list(SORT floors)
+set(text "// Made by the build from dinkett/floors.\n")
+string(APPEND text "constexpr std::string_view kLegendText = R\"dinkett_map(${legend})dinkett_map\";\n")
+string(APPEND text "constexpr std::string_view kFloorTexts[] = {\n")
+foreach(floor ${floors})
+  file(READ ${floor} map)
+  string(APPEND text "R\"dinkett_map(${map})dinkett_map\",\n")
+endforeach()
+string(APPEND text "};\n")
+file(WRITE ${OUT}.new "${text}")
+file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)

@@ -1,0 +1,85 @@
+#pragma once
+// Drives a Dinkett game headless, tick by tick, through the real shell poll.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+#include "dinkett/core/built_in_floors.h"
+#include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/profile.h"
+#include "shell/core/tests/fake_game.h"
+
+namespace dinkett::testing {
+
+using shell::KeyBit;
+constexpr shell::KeySet kNone = 0;
+constexpr shell::KeySet kUp = KeyBit(shell::KeyUp);
+constexpr shell::KeySet kDown = KeyBit(shell::KeyDown);
+constexpr shell::KeySet kLeft = KeyBit(shell::KeyLeft);
+constexpr shell::KeySet kRight = KeyBit(shell::KeyRight);
+constexpr shell::KeySet kSpace = KeyBit(shell::KeySpace);
+constexpr shell::KeySet kA = KeyBit(shell::KeyZ);  // buttonA and fire
+constexpr shell::KeySet kB = KeyBit(shell::KeyX);  // buttonB and fire
+
+// A 15-row map in the floor files' legend.
+inline Cells Map(std::string_view text) {
+  FloorMap map = ParseFloor(text);
+  EXPECT_EQ(map.error, MapProblem::None) << Describe(map.error) << " on line " << map.errorLine;
+  return map.cells;
+}
+
+class Harness {
+ public:
+  Harness() { program.FormCreate(1, "", ""); }
+
+  void Tick(shell::KeySet keys = kNone, int ticks = 1) {
+    for (int i = 0; i < ticks; ++i) {
+      platform.keys = keys;
+      program.Timer1Timer();
+    }
+  }
+
+  // Plays a map through the editor's path: floor 0 of a floor set of our own.
+  void Play(std::string_view text) { Play(Map(text)); }
+  void Play(const Cells& cells) {
+    std::copy(cells.begin(), cells.end(), editorFloors.begin());
+    game.SetEditorFloors(editorFloors.data());
+    game.StartTestPlay(0);
+  }
+
+  // Starts built-in floor n (1-based) from the title, as a player would.
+  void StartBuiltIn(int floorNumber) {
+    game.SetStartLevel(floorNumber);
+    game.ShowTitle();
+    Tick(kNone);
+    Tick(kSpace);
+  }
+
+  int Code(int column, int row) const { return game.cells[std::size_t(row * kColumns + column)]; }
+  void Place(int x, int y, int facing) {
+    game.playerX = x;
+    game.playerY = y;
+    game.facing = facing;
+  }
+  int CuesPlayed(const char* file) const {
+    int count = 0;
+    for (const std::string& path : platform.played) count += path.ends_with(file) ? 1 : 0;
+    return count;
+  }
+  // True when some pixel of the square at (x, y) is lit.
+  static bool Lit(const shell::Surface& surface, int x, int y, int size = kCellSize) {
+    for (int dy = 0; dy < size; ++dy)
+      for (int dx = 0; dx < size; ++dx)
+        if (surface.At(x + dx, y + dy) != 0) return true;
+    return false;
+  }
+
+  shell::testing::FakePlatform platform;
+  shell::Shell shell{kProfile, platform};
+  DinkettGame game{shell};
+  shell::GameProgram program{shell, game};
+  std::array<std::uint8_t, kFloorCount * kFloorBytes> editorFloors{};
+};
+
+}  // namespace dinkett::testing
