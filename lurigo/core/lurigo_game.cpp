@@ -1,28 +1,43 @@
 #include "lurigo/core/lurigo_game.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace lurigo {
 
-void LurigoGame::ShowTitle() {
-  if (shell_.testPlay) shell_.fireLatch = true;
-  shell_.testPlay = false;
-  gameState = 0;
-  shell_.platform.EnableTimer();
+void LurigoGame::LoadProgress(const std::string& savePath) {
+  shell::LoadProgress(savePath, record_);
+  highScore = record_.highScore();
 }
+
+void LurigoGame::SaveProgress(const std::string& savePath) {
+  record_.setHighScore(highScore);
+  shell::SaveProgress(savePath, record_);
+}
+
+void LurigoGame::SetStartLevel(int oneBased) { startRoundIndex = std::max(oneBased - 1, 0); }
 
 void LurigoGame::Step() {
-  shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);
-  char text[32];
-  std::snprintf(text, sizeof text, "HS-%d0", int(record_.highScore()));
-  shell_.DrawStringCentred(2, text);
-  shell_.DrawStringCentred(8, "Lurigo");
-}
-
-void LurigoGame::Dump(shell::JsonWriter& json) const {
-  json.Field("gameState", gameState);
-  json.Field("highScore", record_.highScore());
-  json.Field("fireLatch", shell_.fireLatch);
+  switch (gameState) {
+    case StateTitle:
+      ShowTitle();
+      if (FreshFire()) StartRound();
+      return;
+    case StateClear:
+      // roundIndex was raised at the clear; score and power run on.
+      if (FreshFire()) StartRound();
+      return;
+    case StateGameOver:
+      if (FreshFire()) {
+        shell_.testPlay = true;
+        ShowTitle();
+        return;
+      }
+      PlayTick();
+      return;
+    default:
+      PlayTick();
+      return;
+  }
 }
 
 }  // namespace lurigo
