@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 #include <string_view>
 
 #include "dinkett/core/built_in_floors.h"
@@ -28,6 +29,58 @@ inline Cells Map(std::string_view text) {
   EXPECT_EQ(map.error, MapProblem::None) << Describe(map.error) << " on line " << map.errorLine;
   return map.cells;
 }
+
+// A walled room with a pickup in its top-left corner (so it is not cleared at
+// once) and a start cell, with further cells put in by legend character.
+constexpr std::string_view kRoom =
+    "################\n"
+    "Io.............I\n"
+    "I..............I\n"
+    "I..............I\n"
+    "I..............I\n"
+    "I..............I\n"
+    "I..............I\n"
+    "I..............I\n"
+    "I..............I\n"
+    "I..............I\n"
+    "I..............I\n"
+    "I..............I\n"
+    "I..............I\n"
+    "IS.............I\n"
+    "################\n";
+
+struct Put {
+  int column, row;
+  char symbol;
+};
+
+inline Cells Room(const std::vector<Put>& puts, std::string_view base = kRoom) {
+  Cells cells = Map(base);
+  for (const Put& put : puts) {
+    const int code = FloorLegend().codeOf[std::size_t(put.symbol)];
+    EXPECT_GE(code, 0) << "'" << put.symbol << "' is not in the legend";
+    cells[std::size_t(put.row * kColumns + put.column)] = std::uint8_t(code);
+  }
+  return cells;
+}
+
+// No walls at all: the playfield's own edges are the only limits.
+constexpr std::string_view kOpenField =
+    "S...............\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    ".......o........\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n";
 
 class Harness {
  public:

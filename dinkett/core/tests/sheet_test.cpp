@@ -1,0 +1,89 @@
+// Dinkett's sprite sheet: every picture the game draws is there, and every
+// mask is exactly its picture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dinkett/core/profile.h"
+#include "shell/core/surface.h"
+
+namespace dinkett {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+const shell::Surface& Sheet() {
+  static const shell::Surface sheet = shell::ExpandSheet(SpriteSheet());
+  return sheet;
+}
+
+int Lit(int x0, int y0, int w = 10, int h = 10) {
+  int lit = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) lit += Sheet().At(x, y) != 0;
+  return lit;
+}
+
+TEST(Sheet, HasTheGamesSize) {
+  EXPECT_EQ(SpriteSheet().width, 160);
+  EXPECT_EQ(SpriteSheet().height, 110);
+}
+
+TEST(Sheet, MasksAreExactlyTheirPictures) {
+  struct Masked {
+    std::string what;
+    int pictureX, pictureY, maskX, maskY;
+  };
+  std::vector<Masked> cases = {{"mine", 10, 30, 60, 100},
+                               {"lift", 20, 30, 70, 100},
+                               {"smiley", 130, 0, 110, 100},
+                               {"winking smiley", 140, 0, 110, 100}};
+  for (int s = 0; s < 4; ++s) cases.push_back({"turning arm " + std::to_string(s), 10 * s, 40, 10 * s, 100});
+  for (const Masked& m : cases) {
+    EXPECT_GT(Lit(m.pictureX, m.pictureY), 12) << m.what << " is nearly empty";
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        const std::uint32_t picture = Sheet().At(m.pictureX + x, m.pictureY + y);
+        const std::uint32_t mask = Sheet().At(m.maskX + x, m.maskY + y);
+        EXPECT_EQ(mask, picture == 0 ? kWhite : 0u) << m.what << " at (" << x << "," << y << ")";
+      }
+    }
+  }
+}
+
+TEST(Sheet, ThePlayerAndItsFragmentsAreOpaque) {
+  EXPECT_EQ(Lit(50, 100), 0) << "the full mask is solid black";
+  for (int k = 0; k < 10; ++k) EXPECT_GT(Lit(10 * k, 0), 30) << "player picture " << k;
+}
+
+TEST(Sheet, LeftFacingPicturesMirrorTheRightFacingOnes) {
+  const int pairs[][2] = {{0, 2}, {1, 3}, {6, 8}, {7, 9}};
+  for (const auto& pair : pairs) {
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x)
+        EXPECT_EQ(Sheet().At(10 * pair[0] + x, y), Sheet().At(10 * pair[1] + 9 - x, y))
+            << "pictures " << pair[0] << " and " << pair[1];
+  }
+}
+
+TEST(Sheet, EveryCellCodeHasAPictureAndCodeZeroIsBlack) {
+  EXPECT_EQ(Lit(0, 10), 0);
+  for (int code = 1; code < 64; ++code) {
+    EXPECT_GT(Lit(10 * (code % 16), 10 * (code / 16) + 10), 0) << "code " << code;
+  }
+}
+
+TEST(Sheet, LogoAndEditorFrameAreInPlace) {
+  EXPECT_GT(Lit(101, 31, 59, 18), 400);
+  EXPECT_EQ(Lit(140, 80), 100) << "the white square keeps every tile pixel";
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      const bool edge = x == 0 || y == 0 || x == 9 || y == 9;
+      EXPECT_EQ(Sheet().At(140 + x, 80 + y), kWhite);
+      EXPECT_EQ(Sheet().At(130 + x, 80 + y) != 0, edge) << "frame at (" << x << "," << y << ")";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dinkett

@@ -1,0 +1,34 @@
+#pragma once
+// Breadth-first search over the real game: every tick tries each choice of
+// held keys on a copy of the game and keeps the states not seen before,
+// until a state shows "Clear". Lost lives are dead ends.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/core/input.h"
+
+namespace dinkett_solver {
+
+struct Choice {
+  const char* name;
+  shell::KeySet keys;
+};
+
+struct SearchLimits {
+  std::size_t maxStates = 20'000'000;
+  bool combinedKeys = false;  // also A with an arrow, and B with A
+};
+
+struct SearchResult {
+  bool cleared = false;
+  std::vector<shell::KeySet> ticks;  // the held keys of each play tick
+  std::size_t statesSeen = 0;
+  int deepestTick = 0;
+};
+
+// floors: 16 floors of 240 bytes; the floor is played as the editor's test
+// play would, or from the title when builtInLevel is 1 to 16.
+SearchResult Solve(const std::uint8_t* floors, int floorIndex, int builtInLevel, const SearchLimits& limits);
+
+}  // namespace dinkett_solver
