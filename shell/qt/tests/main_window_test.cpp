@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +196,33 @@ TEST(MainWindow, KeysAreHeldUntilReleasedAndAutorepeatIsIgnored) {
   w.Release(Qt::Key_Left);
   w.form.Timer1Timer();
   EXPECT_FALSE(w.form.shell().input.left);
+}
+
+TEST(MainWindow, AnExceptionInATickIsShownAndTheLoopGoesOn) {
+  struct ThrowingGame : FakeGame {
+    using FakeGame::FakeGame;
+    void Step() override {
+      FakeGame::Step();
+      if (steps == 1) throw std::runtime_error("the floor fell through");
+    }
+  };
+  static auto make = [](Shell& shell) -> std::unique_ptr<Game> { return std::make_unique<ThrowingGame>(shell); };
+  KeyTracker keys;
+  TForm1 form(testing::TestProfile(), +make, {}, {&keys, nullptr, nullptr});
+  form.FormCreate();
+  form.show();
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  form.Timer1Timer();
+  EXPECT_EQ(shown, "the floor fell through");
+  EXPECT_TRUE(form.Timer1.isActive()) << "the ticks go on";
+  form.Timer1Timer();
+  EXPECT_EQ(static_cast<FakeGame&>(form.game()).steps, 2);
 }
 
 TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {
