@@ -55,6 +55,7 @@ struct TurnCase {
   std::vector<int> blockRows;  // of column 7
   int turnY;                   // the cat's y on the tick it meets the block
 };
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.column; }
 
 class BlockTurn : public CatTest, public ::testing::WithParamInterface<TurnCase> {};
 

@@ -39,6 +39,7 @@ struct MoveCase {
   Creature before;
   Creature after;
 };
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
 
 class CreatureMove : public CreatureTest, public ::testing::WithParamInterface<MoveCase> {};
 

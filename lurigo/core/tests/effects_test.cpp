@@ -88,6 +88,7 @@ struct MaskedPiece {
   const char* what;
   int srcX, srcY;
 };
+void PrintTo(const MaskedPiece& c, std::ostream* os) { *os << c.what; }
 
 class FragmentMask : public EffectTest, public ::testing::WithParamInterface<MaskedPiece> {};
 

@@ -84,6 +84,7 @@ struct BonusCase {
   bool creatureAbout;
   int bonus;
 };
+void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.what; }
 
 class ClearBonus : public LurigoTest, public ::testing::WithParamInterface<BonusCase> {};
 
