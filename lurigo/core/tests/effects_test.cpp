@@ -95,7 +95,12 @@ class FragmentMask : public EffectTest, public ::testing::WithParamInterface<Mas
 INSTANTIATE_TEST_SUITE_P(Pictures, FragmentMask,
                          ::testing::Values(MaskedPiece{"cat", 2, 2}, MaskedPiece{"cat with orange", 13, 1},
                                            MaskedPiece{"mine", 82, 21}, MaskedPiece{"lion", 22, 22},
-                                           MaskedPiece{"candy", 132, 23}),
+                                           MaskedPiece{"candy", 132, 23},
+                                           // These reach past their picture: a column past the last frame, a row
+                                           // below the last mask row, and into the tiles under the cat.
+                                           MaskedPiece{"candy, far corner", 144, 24},
+                                           MaskedPiece{"seaweed, low corner", 94, 24},
+                                           MaskedPiece{"cat, low corner", 34, 4}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST_P(FragmentMask, FragmentTakesTheMaskOfItsPicture) {
