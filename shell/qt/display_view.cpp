@@ -12,12 +12,12 @@ DisplayView::DisplayView(const Surface& display, QWidget* parent) : QWidget(pare
 }
 
 void DisplayView::paintEvent(QPaintEvent*) {
-  // RGB32 ignores the unused top byte, so the surface is shown as it is.
-  const QImage image(reinterpret_cast<const uchar*>(display_.pixels()), display_.width(), display_.height(),
-                     display_.width() * 4, QImage::Format_RGB32);
+  // Stretching ourselves and then copying is cheaper than letting the
+  // painter scale (see bench/present_bench.cpp).
+  if (stretched_.size() != size()) stretched_ = QImage(size(), QImage::Format_RGB32);
+  stretcher_.Stretch(display_, stretched_);
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(rect(), image);
+  painter.drawImage(0, 0, stretched_);
 }
 
 }  // namespace shell::qt

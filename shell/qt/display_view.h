@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "shell/core/surface.h"
+#include "shell/qt/stretch.h"
 
 namespace shell::qt {
 
@@ -20,6 +21,8 @@ class DisplayView final : public QWidget {
 
  private:
   const Surface& display_;
+  Stretcher stretcher_;
+  QImage stretched_;  // the display at the widget's size, reused between paints
 };
 
 }  // namespace shell::qt
