@@ -1,20 +1,15 @@
 // Vormel: the program entry.
-#include <QMainWindow>
-
-#include "vormel/core/vormel_game.h"
-#include "vormel/core/profile.h"
 #include "shell/qt/main_window.h"
+#include "vormel/core/profile.h"
+#include "vormel/core/vormel_game.h"
+#include "vormel/editor/window/tform2.h"
 
 namespace {
 
 std::unique_ptr<shell::Game> MakeGame(shell::Shell& shell) { return std::make_unique<vormel::VormelGame>(shell); }
 
-// The editor window; its floors and tools arrive with the level editor.
-QWidget* MakeEditor(shell::qt::TForm1& form) {
-  auto* editor = new QMainWindow(&form, Qt::Window);
-  editor->setWindowTitle("Edit Mode");
-  return editor;
-}
+// The level editor, hidden until E shows it.
+QWidget* MakeEditor(shell::qt::TForm1& form) { return new vormel::TForm2(form); }
 
 int RunWindowed(int argc, char** argv, const shell::RunOptions& options) {
   return shell::qt::RunWindowed(argc, argv, options, vormel::kProfile, &MakeGame, &MakeEditor);

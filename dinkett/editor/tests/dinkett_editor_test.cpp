@@ -1,0 +1,110 @@
+// Dinkett's level editor on the real game and sprite sheet: the cases both
+// editors share, then test plays of edited floors in the game.
+#include <gtest/gtest.h>
+
+#include "dinkett/core/profile.h"
+#include "dinkett/editor/dinkett_editor.h"
+#include "shell/core/editor/tests/editor_behaviour_cases.h"
+
+namespace dinkett {
+namespace {
+
+using shell::editor::EditorKey;
+using shell::editor::MouseButton;
+using shell::editor::testing::CellX;
+using shell::editor::testing::CellY;
+
+struct DinkettTraits {
+  using Game = DinkettGame;
+  using Editor = DinkettEditor;
+  static const shell::GameProfile& Profile() { return kProfile; }
+  static constexpr int kFloors = 16;
+  static constexpr std::size_t kSetBytes = 3840;
+  static constexpr int kPaletteRows = 4;
+  static constexpr int kPickCode = 34;
+  static constexpr int kPickRow = 2;
+  static constexpr int kPickCol = 2;
+};
+
+// The editor beside a running program, as the window has them.
+class DinkettTestPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program.FormCreate(1, "", "");
+    editor.FormCreate();
+  }
+  void Paint(int cx, int cy, int code) {
+    while (editor.paletteRow() > code / 16) editor.FormKeyDown(EditorKey::R);
+    while (editor.paletteRow() < code / 16) editor.FormKeyDown(EditorKey::F);
+    while (editor.paletteCol() > code % 16) editor.FormKeyDown(EditorKey::D);
+    while (editor.paletteCol() < code % 16) editor.FormKeyDown(EditorKey::G);
+    editor.Image1MouseDown(MouseButton::Left, false, CellX(cx), CellY(cy));
+  }
+  // A start on a row of wall, with pickups where asked.
+  void PaintLedge(int startX, std::initializer_list<int> pickupXs) {
+    for (int cx = 0; cx < 16; ++cx) Paint(cx, 13, 21);
+    Paint(startX, 12, TileStart);
+    for (int cx : pickupXs) Paint(cx, 12, TilePickup);
+  }
+  void Tick(shell::KeySet keys, int count) {
+    platform.keys = keys;
+    for (int i = 0; i < count; ++i) program.Timer1Timer();
+  }
+
+  shell::testing::FakePlatform platform;
+  shell::Shell shell{kProfile, platform};
+  DinkettGame game{shell};
+  shell::GameProgram program{shell, game};
+  shell::editor::testing::FakeHost host;
+  DinkettEditor editor{game, shell.sheet, host};
+};
+
+TEST_F(DinkettTestPlay, AFloorWithoutPickupsClearsOnItsFirstTick) {
+  for (int i = 0; i < 4; ++i) editor.NextFloor1Click();
+  PaintLedge(3, {});
+  game.power = 2;
+  editor.Play1Click();
+  EXPECT_TRUE(shell.testPlay);
+  EXPECT_EQ(game.editFloor, 4);
+  EXPECT_EQ(game.power, 5);
+  EXPECT_EQ(game.gameState, StatePlay);
+  EXPECT_EQ(game.playerX, 30);
+  EXPECT_EQ(game.playerY, 120);
+  Tick(0, 1);
+  EXPECT_EQ(game.gameState, StateCleared);
+  EXPECT_EQ(game.level, 0);
+  EXPECT_EQ(game.levelReached(), 0);
+}
+
+TEST_F(DinkettTestPlay, ARestartAfterFailedReadsTheFloorAsEditedSince) {
+  editor.NextFloor1Click();
+  PaintLedge(2, {9});
+  editor.Play1Click();
+  ASSERT_EQ(game.pickupsLeft, 1);
+  ASSERT_EQ(editor.editorFloor(), 1);
+
+  game.Suicide();
+  Tick(0, 1);
+  ASSERT_EQ(game.gameState, StateFailed);
+  EXPECT_EQ(game.power, 4);
+
+  // Meanwhile: the start moves and two more pickups appear.
+  editor.Image1MouseDown(MouseButton::Right, false, CellX(2), CellY(12));
+  PaintLedge(6, {9, 11, 12});
+  Tick(0, 2);
+  Tick(shell::KeyBit(shell::KeySpace), 1);
+  ASSERT_EQ(game.gameState, StatePlay);
+  EXPECT_EQ(game.editFloor, 1);
+  EXPECT_EQ(game.power, 4);
+  EXPECT_EQ(game.playerX, 60);
+  EXPECT_EQ(game.pickupsLeft, 3);
+  EXPECT_EQ(game.cells[12 * 16 + 2], TileEmpty);
+  EXPECT_EQ(game.levelReached(), 0);
+}
+
+}  // namespace
+}  // namespace dinkett
+
+namespace shell::editor::testing {
+INSTANTIATE_TYPED_TEST_SUITE_P(Dinkett, EditorBehaviour, dinkett::DinkettTraits);
+}  // namespace shell::editor::testing

@@ -1,0 +1,103 @@
+#pragma once
+// A level editor without its window: the floor set, the palette with its
+// cursor, the mouse and key handlers, the level file, and the 160x160
+// picture the window shows stretched. Each game gives its layout and how a
+// test play starts.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "shell/core/editor/editor_layout.h"
+#include "shell/core/surface.h"
+
+namespace shell::editor {
+
+// What only the editor's window can do.
+class EditorHost {
+ public:
+  virtual ~EditorHost() = default;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void Present() = 0;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+struct HeldButtons {
+  bool left = false;
+  bool right = false;
+};
+
+// The keys that move the palette cursor: arrows, or D G R F for one hand.
+enum class EditorKey { Left, Right, Up, Down, D, G, R, F };
+
+struct FileResult {
+  bool ok = true;
+  std::string message;  // on failure: names the file and the reason
+};
+
+class FloorEditor {
+ public:
+  FloorEditor(const EditorLayout& layout, const Surface& sheet, EditorHost& host);
+  virtual ~FloorEditor() = default;
+  FloorEditor(const FloorEditor&) = delete;
+  FloorEditor& operator=(const FloorEditor&) = delete;
+
+  // Empties every floor, shows floor 1 and selects code 0.
+  void FormCreate();
+  void DrawPalette();
+  void DrawFloor();
+
+  // Positions are client pixels of the 256x256 view.
+  void Image1MouseDown(MouseButton button, bool shift, int x, int y);
+  void Image1MouseMove(HeldButtons held, int x, int y);
+  void FormKeyDown(EditorKey key);
+
+  void NextFloor1Click();
+  void Back1Click();
+  // Clear's "Yes": empties the shown floor only.
+  void ClearShownFloor();
+  // Open and Save without their dialogs. A failure leaves the floor set and
+  // the shown floor as they were.
+  FileResult OpenFile(const std::string& path);
+  FileResult SaveFile(const std::string& path);
+  void Play1Click() { StartTestPlay(floorIndex_); }
+
+  const EditorLayout& layout() const { return layout_; }
+  std::uint8_t* floors() { return floors_.get(); }
+  const std::uint8_t* floors() const { return floors_.get(); }
+  int floorIndex() const { return floorIndex_; }
+  int paletteRow() const { return paletteRow_; }
+  int paletteCol() const { return paletteCol_; }
+  int selectedCode() const { return kPaletteColumns * paletteRow_ + paletteCol_; }
+  std::uint8_t Cell(int cx, int cy) const { return shownFloor()[cy * kFloorColumns + cx]; }
+  const Surface& picture() const { return picture_; }
+  // Changes since the editor was created or the set was last opened or saved.
+  bool modified() const { return modified_; }
+  // The file last opened or saved, which Save proposes ("" at first).
+  const std::string& fileName() const { return fileName_; }
+
+ protected:
+  // The game's side of Play: start floor floorIndex of this set in the main window.
+  virtual void StartTestPlay(int floorIndex) = 0;
+
+ private:
+  std::uint8_t* shownFloor() { return floors_.get() + std::size_t(floorIndex_) * kFloorBytes; }
+  const std::uint8_t* shownFloor() const { return floors_.get() + std::size_t(floorIndex_) * kFloorBytes; }
+  void DrawCode(int code, int x, int y);
+  void DrawUnknownMark(int x, int y);
+  // Stores code in floor cell (cx, cy) and draws it; true when it changed.
+  bool SetCell(int cx, int cy, std::uint8_t code);
+
+  const EditorLayout& layout_;
+  const Surface& sheet_;
+  EditorHost& host_;
+  std::unique_ptr<std::uint8_t[]> floors_;
+  Surface picture_{kScreenSize, kScreenSize};
+  int floorIndex_ = 0;
+  int paletteRow_ = 0;
+  int paletteCol_ = 0;
+  bool modified_ = false;
+  std::string fileName_;
+};
+
+}  // namespace shell::editor

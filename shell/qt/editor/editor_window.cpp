@@ -1,0 +1,218 @@
+#include "shell/qt/editor/editor_window.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <cmath>
+
+namespace shell::qt {
+namespace {
+
+using editor::EditorKey;
+using editor::kViewSize;
+
+struct ItemEntry {
+  QAction* EditorWindow::*component;  // null: a separator
+  const char* caption;
+  QKeyCombination shortcut;  // Key_unknown: none
+  void (EditorWindow::*handler)();
+};
+
+struct MenuEntry {
+  QMenu* EditorWindow::*component;
+  const char* caption;
+  const ItemEntry* items;
+  int count;
+};
+
+const ItemEntry kFileItems[] = {
+    {&EditorWindow::Open1, "&Open", Qt::Key_F3, &EditorWindow::Open1Click},
+    {&EditorWindow::Save1, "&Save", Qt::Key_F2, &EditorWindow::Save1Click},
+    {&EditorWindow::Play1, "&Play", Qt::Key_F4, &EditorWindow::Play1Click},
+    {nullptr, "-", Qt::Key_unknown, nullptr},
+    {&EditorWindow::Quit1, "&Quit", Qt::CTRL | Qt::Key_Q, &EditorWindow::Quit1Click},
+};
+
+const ItemEntry kEditItems[] = {
+    {&EditorWindow::NextFloor1, "&Next Floor", Qt::Key_F7, &EditorWindow::NextFloor1Click},
+    {&EditorWindow::Back1, "&Back", Qt::Key_F6, &EditorWindow::Back1Click},
+    {nullptr, "-", Qt::Key_unknown, nullptr},
+    {&EditorWindow::Clear1, "&Clear", Qt::Key_unknown, &EditorWindow::Clear1Click},
+};
+
+const MenuEntry kMenus[] = {
+    {&EditorWindow::File1, "&File", kFileItems, int(std::size(kFileItems))},
+    {&EditorWindow::Edit1, "&Edit", kEditItems, int(std::size(kEditItems))},
+};
+
+struct KeyEntry {
+  int qtKey;
+  EditorKey key;
+};
+
+const KeyEntry kKeys[] = {
+    {Qt::Key_Left, EditorKey::Left}, {Qt::Key_Right, EditorKey::Right}, {Qt::Key_Up, EditorKey::Up},
+    {Qt::Key_Down, EditorKey::Down}, {Qt::Key_D, EditorKey::D},         {Qt::Key_G, EditorKey::G},
+    {Qt::Key_R, EditorKey::R},       {Qt::Key_F, EditorKey::F},
+};
+
+const char kCaption[] = "Edit Mode";
+const char kLevelFilter[] = "*.dat";
+const char kLevelSuffix[] = "dat";
+
+editor::MouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return editor::MouseButton::Left;
+    case Qt::RightButton:
+      return editor::MouseButton::Right;
+    default:
+      return editor::MouseButton::Middle;
+  }
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(TForm1& form, const CoreFactory& makeCore)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      form_(form),
+      core_(makeCore(*this)) {
+  // Closing the editor only hides it; the main window ends the program.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowTitle(kCaption);
+
+  Image1 = new DisplayView(core_->picture(), this);
+  Image1->setFixedSize(kViewSize, kViewSize);
+  Image1->installEventFilter(this);
+  setCentralWidget(Image1);
+  BuildMenus();
+  // A fixed border: the window is exactly the menu bar over the 256x256 view.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  BuildDialogs();
+
+  core_->FormCreate();
+  form_.SetEditor(this);
+  form_.SetCloseGuard([this] { return ConfirmClose(); });
+}
+
+EditorWindow::~EditorWindow() {
+  form_.SetCloseGuard(nullptr);
+  if (form_.editor() == this) form_.SetEditor(nullptr);
+}
+
+void EditorWindow::BuildMenus() {
+  for (const MenuEntry& menuEntry : kMenus) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuEntry.caption));
+    this->*menuEntry.component = menu;
+    for (int i = 0; i < menuEntry.count; ++i) {
+      const ItemEntry& item = menuEntry.items[i];
+      if (!item.component) {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+      if (item.shortcut.key() != Qt::Key_unknown) action->setShortcut(QKeySequence(item.shortcut));
+      connect(action, &QAction::triggered, this, item.handler);
+      this->*item.component = action;
+    }
+  }
+}
+
+void EditorWindow::BuildDialogs() {
+  const QString folder = QString::fromStdString(form_.shell().programDir);
+  OpenDialog1 = new QFileDialog(this, "open", folder, kLevelFilter);
+  SaveDialog1 = new QFileDialog(this, "save", folder, kLevelFilter);
+  for (QFileDialog* dialog : {OpenDialog1, SaveDialog1}) {
+    // Qt's own dialog behaves the same on every desktop.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setDefaultSuffix(kLevelSuffix);
+  }
+  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+  OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+  // The save dialog asks before it replaces a file (Qt's default).
+  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+  SaveDialog1->setFileMode(QFileDialog::AnyFile);
+}
+
+void EditorWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void EditorWindow::Open1Click() {
+  OpenDialog1->selectFile(QString());
+  if (OpenDialog1->exec() != QDialog::Accepted) return;
+  const QStringList chosen = OpenDialog1->selectedFiles();
+  if (chosen.isEmpty()) return;
+  const editor::FileResult result = core_->OpenFile(QFile::encodeName(chosen.first()).toStdString());
+  if (!result.ok) ReportFailure(result);
+}
+
+bool EditorWindow::SaveSet() {
+  if (!core_->fileName().empty()) SaveDialog1->selectFile(QFile::decodeName(core_->fileName().c_str()));
+  if (SaveDialog1->exec() != QDialog::Accepted) return false;
+  const QStringList chosen = SaveDialog1->selectedFiles();
+  if (chosen.isEmpty()) return false;
+  const editor::FileResult result = core_->SaveFile(QFile::encodeName(chosen.first()).toStdString());
+  if (!result.ok) {
+    ReportFailure(result);
+    return false;
+  }
+  return true;
+}
+
+void EditorWindow::ReportFailure(const editor::FileResult& result) {
+  QMessageBox box(QMessageBox::Warning, kCaption, QString::fromStdString(result.message), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void EditorWindow::Clear1Click() {
+  QMessageBox box(QMessageBox::Question, "Construction", "Clear?", QMessageBox::Yes | QMessageBox::No, this);
+  if (box.exec() == QMessageBox::Yes) core_->ClearShownFloor();
+}
+
+bool EditorWindow::ConfirmClose() {
+  if (!core_->modified()) return true;
+  QMessageBox box(QMessageBox::Question, kCaption, "The floors have changed since they were last saved. Save them?",
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &form_);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return SaveSet();
+    case QMessageBox::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* event) {
+  for (const KeyEntry& entry : kKeys) {
+    if (entry.qtKey != event->key()) continue;
+    core_->FormKeyDown(entry.key);
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != Image1) return QMainWindow::eventFilter(watched, event);
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+    return QMainWindow::eventFilter(watched, event);
+
+  // Client pixels of the 256x256 view, whatever size Image1 really has.
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const int width = std::max(1, Image1->width());
+  const int height = std::max(1, Image1->height());
+  const int x = int(std::floor(mouse->position().x() * kViewSize / width));
+  const int y = int(std::floor(mouse->position().y() * kViewSize / height));
+  if (type == QEvent::MouseMove) {
+    core_->Image1MouseMove({(mouse->buttons() & Qt::LeftButton) != 0, (mouse->buttons() & Qt::RightButton) != 0}, x, y);
+  } else {
+    // A double click is a second press, as it is to the player's hand.
+    core_->Image1MouseDown(ButtonOf(mouse->button()), (mouse->modifiers() & Qt::ShiftModifier) != 0, x, y);
+  }
+  return true;
+}
+
+}  // namespace shell::qt

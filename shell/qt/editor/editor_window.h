@@ -1,0 +1,76 @@
+#pragma once
+// TForm2's shared body, "Edit Mode": the menus, Image1 showing the editor's
+// picture at 1.6 times, the file dialogs and the question boxes. It only
+// turns window events into calls on the editor core and shows the result.
+#include <QFileDialog>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "shell/core/editor/floor_editor.h"
+#include "shell/qt/display_view.h"
+#include "shell/qt/main_window.h"
+
+class QMenu;
+
+namespace shell::qt {
+
+class EditorWindow : public QMainWindow, public editor::EditorHost {
+  Q_OBJECT
+ public:
+  using CoreFactory = std::function<std::unique_ptr<editor::FloorEditor>(editor::EditorHost& host)>;
+
+  // Builds the window hidden around the core that makeCore returns, and asks
+  // form to check with it before the program closes.
+  EditorWindow(TForm1& form, const CoreFactory& makeCore);
+  ~EditorWindow() override;
+
+  editor::FloorEditor& core() { return *core_; }
+
+  // EditorHost.
+  void SetCaption(const std::string& caption) override;
+  void Present() override { Image1->Present(); }
+
+  // Asked when the program is about to close. With unsaved floors: Yes saves
+  // first (and closes only if that worked), No closes, Cancel keeps running.
+  bool ConfirmClose();
+
+  // The components, named as the games name them.
+  DisplayView* Image1;
+  QMenu* File1;
+  QAction* Open1;
+  QAction* Save1;
+  QAction* Play1;
+  QAction* Quit1;
+  QMenu* Edit1;
+  QAction* NextFloor1;
+  QAction* Back1;
+  QAction* Clear1;
+  QFileDialog* OpenDialog1;
+  QFileDialog* SaveDialog1;
+
+ public slots:
+  void Open1Click();
+  void Save1Click() { SaveSet(); }
+  void Play1Click() { core_->Play1Click(); }
+  void Quit1Click() { close(); }
+  void NextFloor1Click() { core_->NextFloor1Click(); }
+  void Back1Click() { core_->Back1Click(); }
+  void Clear1Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildDialogs();
+  // Runs the save dialog and writes the set; true when it was written.
+  bool SaveSet();
+  void ReportFailure(const editor::FileResult& result);
+
+  TForm1& form_;
+  std::unique_ptr<editor::FloorEditor> core_;
+};
+
+}  // namespace shell::qt

@@ -1,0 +1,263 @@
+#pragma once
+// Driving a game's editor window under the offscreen platform: the
+// application, a main window with the real game, answers to the modal boxes
+// and dialogs, and the checks both games' windows share.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "shell/core/editor/tests/editor_test_support.h"
+#include "shell/qt/editor/editor_window.h"
+
+namespace shell::qt::testing {
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "editor_window_test";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+  }
+  void TearDown() override { delete app_; }
+
+ private:
+  QApplication* app_ = nullptr;
+};
+
+// The main window of a game with its editor window, as the program makes
+// them; the save file goes to the scratch folder.
+template <class EditorForm>
+struct Program {
+  Program(const GameProfile& profile, GameFactory factory)
+      : form(profile, factory, Options(dir), {&keys, nullptr, nullptr}) {}
+  static RunOptions Options(const editor::testing::ScratchDir& scratch) {
+    RunOptions options;
+    options.saveFilePath = scratch.File("game.sav");
+    return options;
+  }
+
+  editor::testing::ScratchDir dir;
+  KeyTracker keys;
+  TForm1 form;
+  // The program makes the editor once the main window is created.
+  const bool created = Create(form);
+  EditorForm editor{form};
+
+ private:
+  static bool Create(TForm1& window) {
+    window.FormCreate();
+    window.show();
+    QApplication::processEvents();
+    return true;
+  }
+};
+
+// Answers the modal boxes and dialogs that appear, one answer each, in
+// order, from inside the loops that run them (a box may open inside a
+// dialog's own loop). No test can hang: a dialog that its answer leaves
+// open, or one that appears when no answer is left, fails the test and is
+// rejected. Answers not used by the end are dropped.
+class ModalScript {
+ public:
+  using Answer = std::function<void(QWidget*)>;
+  explicit ModalScript(std::vector<Answer> answers) : answers_(std::move(answers)) {
+    for (std::size_t i = 0; i < answers_.size(); ++i) {
+      auto* timer = new QTimer;
+      timer->setInterval(10);
+      QObject::connect(timer, &QTimer::timeout, [this, i, timer] { Poll(i, timer); });
+      timers_.push_back(timer);
+      timer->start();
+    }
+    auto* watchdog = new QTimer;
+    watchdog->setInterval(100);
+    QObject::connect(watchdog, &QTimer::timeout, [this] { Watch(); });
+    timers_.push_back(watchdog);
+    watchdog->start();
+  }
+  ~ModalScript() {
+    for (QTimer* timer : timers_) delete timer;
+  }
+  ModalScript(const ModalScript&) = delete;
+  ModalScript& operator=(const ModalScript&) = delete;
+
+  std::size_t answered() const { return next_; }
+
+ private:
+  void Poll(std::size_t step, QTimer* timer) {
+    if (step != next_) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    // A dialog whose box was just answered is active again for a moment.
+    if (!modal || std::find(answeredModals_.begin(), answeredModals_.end(), modal) != answeredModals_.end()) return;
+    answeredModals_.push_back(modal);
+    ++next_;
+    timer->stop();
+    answers_[step](modal);
+    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) {
+      ADD_FAILURE() << "answer " << step << " left " << modal->windowTitle().toStdString() << " open";
+      dialog->reject();
+    }
+  }
+
+  // A modal window nobody will answer is closed after two seconds.
+  void Watch() {
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool answered = std::find(answeredModals_.begin(), answeredModals_.end(), modal) != answeredModals_.end();
+    if (!modal || answered || next_ < answers_.size()) {
+      unanswered_ = 0;
+      return;
+    }
+    if (++unanswered_ < 20) return;
+    unanswered_ = 0;
+    const auto* box = qobject_cast<QMessageBox*>(modal);
+    ADD_FAILURE() << "unexpected " << modal->metaObject()->className() << " '" << modal->windowTitle().toStdString()
+                  << "' " << (box ? box->text().toStdString() : std::string());
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  }
+
+  std::vector<Answer> answers_;
+  std::vector<QTimer*> timers_;
+  int unanswered_ = 0;
+  std::size_t next_ = 0;
+  std::vector<QWidget*> answeredModals_;
+};
+
+// Types path into a file dialog's name box and confirms it; proposed gets
+// what the dialog offered first. The dialog reads its folder in the
+// background and puts its own choice back into the name box when that ends,
+// unless the box has the focus as it has for a user typing; so the box gets
+// the focus, and the name is typed again until it has stayed for a while.
+inline ModalScript::Answer ChooseFile(const std::string& path, QString* proposed = nullptr) {
+  return [path, proposed](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+    if (proposed) *proposed = dialog->selectedFiles().value(0);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    QApplication::setActiveWindow(dialog);
+    name->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(name->hasFocus());
+    const QString wanted = QString::fromStdString(path);
+    for (int round = 0, steady = 0; round < 200 && steady < 10; ++round) {
+      if (name->text() != wanted) {
+        name->setText(wanted);
+        steady = 0;
+      } else {
+        ++steady;
+      }
+      QThread::msleep(5);
+      QApplication::processEvents();
+    }
+    ASSERT_EQ(name->text(), wanted);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept is protected
+  };
+}
+
+inline void Reject(QWidget* modal) {
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+}
+
+// What a message box said, and its answer by one of its buttons.
+struct BoxSeen {
+  QString title;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+};
+
+inline ModalScript::Answer ClickInBox(QMessageBox::StandardButton button, BoxSeen* seen = nullptr) {
+  return [button, seen](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+    if (seen) *seen = {box->windowTitle(), box->text(), box->standardButtons()};
+    ASSERT_NE(box->button(button), nullptr);
+    box->button(button)->click();
+  };
+}
+
+inline QStringList Captions(QMenu* menu) {
+  QStringList out;
+  for (QAction* action : menu->actions()) out << (action->isSeparator() ? "-" : action->text());
+  return out;
+}
+
+inline void SendMouse(QWidget* view, QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QMouseEvent event(type, QPointF(x, y), view->mapToGlobal(QPointF(x, y)), button, held, modifiers);
+  QApplication::sendEvent(view, &event);
+}
+
+inline void SendKey(QWidget* window, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(window, &press);
+}
+
+// The editor window as both games have it: hidden until asked for, a fixed
+// 256x256 view under its menus, the dialogs' settings, quitting hides it.
+inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(form.editor(), &editor);
+  EXPECT_EQ(editor.windowTitle(), "1");
+  EXPECT_FALSE(editor.testAttribute(Qt::WA_QuitOnClose));
+
+  QStringList bar;
+  for (QAction* menu : editor.menuBar()->actions()) bar << menu->text();
+  EXPECT_EQ(bar, (QStringList{"&File", "&Edit"}));
+  EXPECT_EQ(Captions(editor.File1), (QStringList{"&Open", "&Save", "&Play", "-", "&Quit"}));
+  EXPECT_EQ(Captions(editor.Edit1), (QStringList{"&Next Floor", "&Back", "-", "&Clear"}));
+  struct Shortcut {
+    QAction* item;
+    QKeySequence keys;
+  };
+  for (const Shortcut& s :
+       {Shortcut{editor.Open1, QKeySequence(Qt::Key_F3)}, Shortcut{editor.Save1, QKeySequence(Qt::Key_F2)},
+        Shortcut{editor.Play1, QKeySequence(Qt::Key_F4)}, Shortcut{editor.Quit1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        Shortcut{editor.NextFloor1, QKeySequence(Qt::Key_F7)}, Shortcut{editor.Back1, QKeySequence(Qt::Key_F6)},
+        Shortcut{editor.Clear1, QKeySequence()}})
+    EXPECT_EQ(s.item->shortcut(), s.keys) << s.item->text().toStdString();
+
+  const QString folder = QString::fromStdString(form.shell().programDir);
+  struct DialogSettings {
+    QFileDialog* dialog;
+    const char* title;
+    QFileDialog::AcceptMode accept;
+    QFileDialog::FileMode mode;
+  };
+  for (const DialogSettings& d :
+       {DialogSettings{editor.OpenDialog1, "open", QFileDialog::AcceptOpen, QFileDialog::ExistingFile},
+        DialogSettings{editor.SaveDialog1, "save", QFileDialog::AcceptSave, QFileDialog::AnyFile}}) {
+    EXPECT_EQ(d.dialog->windowTitle(), d.title);
+    EXPECT_EQ(d.dialog->nameFilters(), QStringList{"*.dat"});
+    EXPECT_EQ(d.dialog->defaultSuffix(), "dat");
+    EXPECT_EQ(d.dialog->acceptMode(), d.accept);
+    EXPECT_EQ(d.dialog->fileMode(), d.mode);
+    EXPECT_FALSE(d.dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(d.dialog->directory().absolutePath() + "/", folder);
+  }
+
+  // E (the shell's ShowEditor) shows it; Quit hides it again.
+  form.ShowEditor();
+  QApplication::processEvents();
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(editor.Image1->size(), QSize(editor::kViewSize, editor::kViewSize));
+  EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
+  EXPECT_EQ(editor.size().width(), editor::kViewSize);
+  editor.Quit1->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(editor.isVisible());
+}
+
+}  // namespace shell::qt::testing
