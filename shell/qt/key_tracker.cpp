@@ -1,6 +1,6 @@
 #include "shell/qt/key_tracker.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace shell::qt {
@@ -35,7 +35,9 @@ bool KeyTracker::eventFilter(QObject* watched, QEvent* event) {
       Key k = KeyFromQt(key->key());
       if (k != kKeyCount && !key->isAutoRepeat()) {
         if (event->type() == QEvent::KeyRelease) held_ &= KeySet(~KeyBit(k));
-        else held_ |= KeyBit(k);
+        // Keys typed into a dialog (a file name, Escape to cancel) are the
+        // dialog's, not the game's: the ticks go on behind it.
+        else if (!QApplication::activeModalWidget()) held_ |= KeyBit(k);
       }
       break;
     }

@@ -225,6 +225,27 @@ TEST(MainWindow, AnExceptionInATickIsShownAndTheLoopGoesOn) {
   EXPECT_EQ(static_cast<FakeGame&>(form.game()).steps, 2);
 }
 
+TEST(MainWindow, KeysTypedIntoADialogAreNotTheGames) {
+  Window w(testing::TestProfile());
+  bool sawDialog = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    sawDialog = dialog != nullptr;
+    if (!dialog) return;
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &left);
+    w.form.Timer1Timer();  // the ticks go on behind a dialog
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &escape);
+  });
+  QMessageBox box(QMessageBox::Question, "Open", "Which file?", QMessageBox::Cancel, &w.form);
+  box.exec();
+  EXPECT_TRUE(sawDialog);
+  EXPECT_FALSE(w.form.shell().input.left);
+  w.form.Timer1Timer();
+  EXPECT_TRUE(w.form.isVisible()) << "Escape closed the dialog, not the game";
+}
+
 TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("window-save-" + std::to_string(::getpid()));
