@@ -18,7 +18,8 @@ bool Fail(std::string* error, const char* what) {
 }  // namespace
 
 long ReadFileUpTo(const std::string& path, std::uint8_t* buffer, std::size_t size) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a named pipe in place of a file cannot hang the read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <fstream>
 
@@ -99,6 +100,11 @@ TEST(VormelSave, ShortLongAndFolderFilesDoNotCrash) {
   LoadProgress(dir.File("short.sav"), progress);
   EXPECT_EQ(progress.highScore, 0);
   EXPECT_EQ(progress.continuesLeft, 0);
+
+  ASSERT_EQ(::mkfifo(dir.File("pipe.sav").c_str(), 0600), 0);
+  progress = {1, 1, 1};
+  LoadProgress(dir.File("pipe.sav"), progress);  // would block for ever if opened for a plain read
+  EXPECT_EQ(progress.continuesLeft, 5);
 
   fs::create_directory(dir.File("folder.sav"));
   LoadProgress(dir.File("folder.sav"), progress);
