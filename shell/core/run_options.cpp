@@ -76,6 +76,10 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
       if (!path(options.screenshotPath)) return false;
     } else if (option == "--save-file") {
       if (!path(options.saveFilePath)) return false;
+    } else if (option == "--edit") {
+      options.edit = true;
+      // The level file is optional: the next word, unless it is an option.
+      if (i + 1 < argc && argv[i + 1][0] != '-') options.editFilePath = argv[++i];
     } else if (option == "--tick-log") {
       if (!path(options.tickLogPath)) return false;
     } else {
@@ -97,6 +101,7 @@ std::string UsageText(const char* program) {
          "  --dump             at the end, print the game's state as JSON\n"
          "  --screenshot FILE  at the end, write the 160x160 screen as a PNG\n"
          "  --save-file PATH   read and write the save record at PATH\n"
+         "  --edit [FILE]      start with the level editor shown (Vormel, Dinkett), FILE opened\n"
          "  --tick-log FILE    write each tick's monotonic time (ns) to FILE (windowed)\n"
          "  --version          print the version and exit\n"
          "  --help             print this help and exit\n"

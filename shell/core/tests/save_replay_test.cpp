@@ -248,6 +248,17 @@ TEST(RunOptions, AcceptsTheDocumentedOptionsAndNamesBadOnes) {
   EXPECT_EQ(*options.level, 3);
   EXPECT_EQ(*options.ticks, 100);
   EXPECT_EQ(options.replayPath, "a.txt");
+  EXPECT_FALSE(options.edit);
+
+  const char* edits[][3] = {{"g", "--edit", "my.dat"}, {"g", "--edit", "--dump"}};
+  RunOptions withFile, withoutFile;
+  ASSERT_TRUE(ParseRunOptions(3, edits[0], withFile, error));
+  EXPECT_TRUE(withFile.edit);
+  EXPECT_EQ(withFile.editFilePath, "my.dat");
+  ASSERT_TRUE(ParseRunOptions(3, edits[1], withoutFile, error));
+  EXPECT_TRUE(withoutFile.edit);
+  EXPECT_EQ(withoutFile.editFilePath, "");
+  EXPECT_TRUE(withoutFile.dump);
 
   struct Case {
     std::vector<const char*> argv;
