@@ -4,6 +4,8 @@
 //                                           gets a replay for
 //                                           `dinkett --headless --level N --seed 1 --replay FILE`
 //   dinkett-solver --map FILE               a floor drawn as a text map
+//                                           (when it cannot be cleared, the cells the
+//                                           player could reach are shown)
 //   --combined    also try A with an arrow and B with A in one tick
 //   --max-states  give up after this many different states (20000000)
 #include <cstdlib>
@@ -65,7 +67,14 @@ int main(int argc, char** argv) {
   const std::string name = mapPath.empty() ? "floor " + std::to_string(level) : mapPath;
   if (!result.cleared) {
     std::cerr << name << ": no clearing run found (" << result.statesSeen << " states, " << result.deepestTick
-              << " ticks deep)\n";
+              << " ticks deep); the player reached the cells marked *:\n";
+    for (int row = 0; row < dinkett::kRows; ++row) {
+      for (int column = 0; column < dinkett::kColumns; ++column) {
+        const int i = row * dinkett::kColumns + column;
+        std::cerr << (result.reached[std::size_t(i)] ? '*' : floors[std::size_t(i)] == 0 ? '.' : '#');
+      }
+      std::cerr << "\n";
+    }
     return 1;
   }
   std::cerr << name << ": cleared in " << result.ticks.size() << " ticks (" << result.statesSeen << " states)\n";

@@ -114,6 +114,14 @@ void Unpack(const Packed& p, const DinkettValues& base, DinkettValues& v) {
   }
 }
 
+// 64-bit FNV-1a: states are told apart by their hash alone, so a collision
+// could only hide a state; any run found is proved by replaying it.
+std::uint64_t Hash(const Packed& p) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (char c : p) h = (h ^ std::uint8_t(c)) * 1099511628211ull;
+  return h;
+}
+
 struct Node {
   std::uint32_t parent;
   shell::KeySet keys;
@@ -143,6 +151,7 @@ SearchResult Solve(const std::uint8_t* floors, int floorIndex, int builtInLevel,
     game.StartTestPlay(floorIndex);
   }
   SearchResult result;
+  result.reached.assign(dinkett::kCellCount, false);
   if (game.gameState != dinkett::StatePlay) return result;
 
   const DinkettValues base = game;
@@ -150,9 +159,9 @@ SearchResult Solve(const std::uint8_t* floors, int floorIndex, int builtInLevel,
   const std::vector<shell::KeySet>& choices = limits.combinedKeys ? kWithCombined : kSingleKeys;
 
   std::vector<Node> nodes{{0, 0}};
-  std::unordered_set<Packed> seen;
+  std::unordered_set<std::uint64_t> seen;
   std::vector<std::pair<std::uint32_t, Packed>> frontier{{0, Pack(base, start)}}, next;
-  seen.insert(frontier[0].second);
+  seen.insert(Hash(frontier[0].second));
   DinkettValues current;
 
   auto finish = [&](std::uint32_t id, shell::KeySet last) {
@@ -177,7 +186,9 @@ SearchResult Solve(const std::uint8_t* floors, int floorIndex, int builtInLevel,
         }
         if (game.gameState != dinkett::StatePlay) continue;  // a life lost: no way on from here
         Packed state = Pack(game, start);
-        if (!seen.insert(state).second) continue;
+        if (!seen.insert(Hash(state)).second) continue;
+        if (game.playerX % 10 == 0 && game.playerY % 10 == 0)
+          result.reached[std::size_t(game.playerY / 10 * dinkett::kColumns + game.playerX / 10)] = true;
         nodes.push_back({id, keys});
         next.emplace_back(std::uint32_t(nodes.size() - 1), std::move(state));
       }

@@ -25,6 +25,7 @@ struct SearchResult {
   std::vector<shell::KeySet> ticks;  // the held keys of each play tick
   std::size_t statesSeen = 0;
   int deepestTick = 0;
+  std::vector<bool> reached;  // per cell: the box stood aligned in it in some state
 };
 
 // floors: 16 floors of 240 bytes; the floor is played as the editor's test

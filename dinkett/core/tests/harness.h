@@ -84,7 +84,11 @@ constexpr std::string_view kOpenField =
 
 class Harness {
  public:
-  Harness() { program.FormCreate(1, "", ""); }
+  // As the program starts with `--seed 1 --level startFloor`.
+  explicit Harness(int startFloor = 1) {
+    game.SetStartLevel(startFloor);
+    program.FormCreate(1, "", "");
+  }
 
   void Tick(shell::KeySet keys = kNone, int ticks = 1) {
     for (int i = 0; i < ticks; ++i) {

@@ -1,0 +1,63 @@
+// Every built-in floor is clearable: its stored run, played from the title
+// with `--level N --seed 1`, clears it without losing a life.
+#include <string>
+
+#include "dinkett/core/tests/harness.h"
+#include "shell/core/replay.h"
+
+namespace dinkett::testing {
+namespace {
+
+std::string ReplayPath(int floorNumber) {
+  char name[32];
+  std::snprintf(name, sizeof name, "/floor%02d.txt", floorNumber);
+  return std::string(DINKETT_REPLAY_DIR) + name;
+}
+
+// Plays a replay through the real poll as the headless runner does.
+void RunReplay(Harness& h, const shell::Replay& replay) {
+  for (const shell::ReplayRun& run : replay.runs) h.Tick(run.keys, int(run.ticks));
+}
+
+class FloorReplay : public ::testing::TestWithParam<int> {};
+
+TEST_P(FloorReplay, ClearsTheFloorFromItsStart) {
+  const int floorNumber = GetParam();
+  shell::Replay replay;
+  std::string error;
+  ASSERT_TRUE(shell::LoadReplay(ReplayPath(floorNumber), replay, error)) << error;
+
+  Harness h(floorNumber);
+  RunReplay(h, replay);
+
+  EXPECT_EQ(h.game.gameState, floorNumber == kFloorCount ? StateAllCleared : StateCleared);
+  EXPECT_EQ(h.game.pickupsLeft, 0);
+  EXPECT_EQ(h.game.power, kStartPower);
+  EXPECT_EQ(h.CuesPlayed("CLIA.WAV"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltIn, FloorReplay, ::testing::Range(1, kFloorCount + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Floor" + std::to_string(info.param);
+                         });
+
+TEST(FloorReplay, TheSixteenthClearLeadsToTheEnding) {
+  shell::Replay replay;
+  std::string error;
+  ASSERT_TRUE(shell::LoadReplay(ReplayPath(kFloorCount), replay, error)) << error;
+  Harness h(kFloorCount);
+  RunReplay(h, replay);
+  ASSERT_EQ(h.game.gameState, StateAllCleared);
+  h.Tick(kNone);
+  h.Tick(kSpace);
+  h.Tick(kNone, 5);
+  EXPECT_EQ(h.game.gameState, StateEnding);
+  int smileys = 0;
+  for (const Actor& smiley : h.game.actors) smileys += smiley.kind == ActorMine;
+  EXPECT_EQ(smileys, 16);
+  // Something is drawn where each smiley stands.
+  for (const Actor& smiley : h.game.actors) EXPECT_TRUE(Harness::Lit(h.shell.display, smiley.x, smiley.y));
+}
+
+}  // namespace
+}  // namespace dinkett::testing
