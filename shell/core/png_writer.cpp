@@ -59,11 +59,12 @@ std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* rgb, int scale) {
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* rgb, int scale, bool blackIsClear) {
   if (scale < 1) scale = 1;
   const int outW = width * scale, outH = height * scale;
+  const std::size_t channels = blackIsClear ? 4 : 3;
   std::vector<std::uint8_t> raw;
-  raw.reserve(std::size_t(outH) * (1 + 3 * std::size_t(outW)));
+  raw.reserve(std::size_t(outH) * (1 + channels * std::size_t(outW)));
   for (int y = 0; y < outH; ++y) {
     raw.push_back(0);  // filter: none
     const std::uint32_t* row = rgb + std::size_t(y / scale) * width;
@@ -72,21 +73,23 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* 
       raw.push_back(std::uint8_t(p >> 16));
       raw.push_back(std::uint8_t(p >> 8));
       raw.push_back(std::uint8_t(p));
+      if (blackIsClear) raw.push_back((p & 0xFFFFFF) == 0 ? 0 : 255);
     }
   }
   std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<std::uint8_t> header;
   PutBig32(header, std::uint32_t(outW));
   PutBig32(header, std::uint32_t(outH));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB
+  header.insert(header.end(), {8, std::uint8_t(blackIsClear ? 6 : 2), 0, 0, 0});  // 8-bit RGB or RGBA
   PutChunk(png, "IHDR", header);
   PutChunk(png, "IDAT", Zlib(raw));
   PutChunk(png, "IEND", {});
   return png;
 }
 
-bool WritePng(const std::string& path, int width, int height, const std::uint32_t* rgb, int scale) {
-  std::vector<std::uint8_t> png = EncodePng(width, height, rgb, scale);
+bool WritePng(const std::string& path, int width, int height, const std::uint32_t* rgb, int scale,
+              bool blackIsClear) {
+  std::vector<std::uint8_t> png = EncodePng(width, height, rgb, scale, blackIsClear);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;
   file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));

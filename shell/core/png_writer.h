@@ -8,7 +8,11 @@
 namespace shell {
 
 // rgb holds width * height pixels as 0x00RRGGBB. scale repeats each pixel.
-std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* rgb, int scale = 1);
-bool WritePng(const std::string& path, int width, int height, const std::uint32_t* rgb, int scale = 1);
+// With blackIsClear the picture gets an alpha channel in which black, the
+// sheets' empty colour, is transparent (for icons).
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* rgb, int scale = 1,
+                                    bool blackIsClear = false);
+bool WritePng(const std::string& path, int width, int height, const std::uint32_t* rgb, int scale = 1,
+              bool blackIsClear = false);
 
 }  // namespace shell

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "shell/core/png_writer.h"
+
+namespace shell {
+namespace {
+
+// Our encoder read back by an independent decoder.
+TEST(PngWriter, QtReadsWhatWeWriteWithAndWithoutAlpha) {
+  const std::uint32_t pixels[6] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF};
+  for (bool clear : {false, true}) {
+    for (int scale : {1, 3}) {
+      std::vector<std::uint8_t> png = EncodePng(3, 2, pixels, scale, clear);
+      QImage image;
+      ASSERT_TRUE(image.loadFromData(png.data(), int(png.size()), "PNG"));
+      ASSERT_EQ(image.size(), QSize(3 * scale, 2 * scale));
+      EXPECT_EQ(image.hasAlphaChannel(), clear);
+      for (int y = 0; y < 2 * scale; ++y) {
+        for (int x = 0; x < 3 * scale; ++x) {
+          const std::uint32_t want = pixels[(y / scale) * 3 + x / scale];
+          const QRgb got = image.pixel(x, y);
+          EXPECT_EQ(got & 0xFFFFFF, want) << x << "," << y;
+          EXPECT_EQ(qAlpha(got), clear && want == 0 ? 0 : 255);
+        }
+      }
+    }
+  }
+  // Large enough for several stored deflate blocks.
+  std::vector<std::uint32_t> big(300 * 300, 0xABCDEF);
+  std::vector<std::uint8_t> png = EncodePng(300, 300, big.data());
+  QImage image;
+  ASSERT_TRUE(image.loadFromData(png.data(), int(png.size()), "PNG"));
+  EXPECT_EQ(image.pixel(299, 299) & 0xFFFFFF, 0xABCDEFu);
+}
+
+}  // namespace
+}  // namespace shell
