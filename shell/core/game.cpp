@@ -9,8 +9,7 @@ Shell::Shell(const GameProfile& profile, Platform& platform)
       sound(profile.cueFiles, profile.cueCount) {}
 
 void Shell::PlayCue(int cue) {
-  std::string path = sound.Request(cue);
-  if (!path.empty()) platform.PlayWave(path);
+  if (const std::string* path = sound.Request(cue)) platform.PlayWave(*path);
 }
 
 void Shell::DrawString(int column, int row, const char* text) {

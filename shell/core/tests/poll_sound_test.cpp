@@ -155,12 +155,13 @@ TEST(SoundCues, SoundOffKeepsTheQuotaAndAnOutOfTableCueSpendsIt) {
   cues.SetProgramDir("/d/");
   cues.RestoreQuota();
   cues.Toggle();
-  EXPECT_EQ(cues.Request(0), "");
+  EXPECT_EQ(cues.Request(0), nullptr);
   EXPECT_EQ(cues.quota(), 4);
   cues.Toggle();
-  EXPECT_EQ(cues.Request(7), "");
+  EXPECT_EQ(cues.Request(7), nullptr);
   EXPECT_EQ(cues.quota(), 3);
-  EXPECT_EQ(cues.Request(2), "/d/C.WAV");
+  ASSERT_NE(cues.Request(2), nullptr);
+  EXPECT_EQ(*cues.Request(2), "/d/C.WAV");
 }
 
 TEST(SavePath, PerGameNaming) {

@@ -1,0 +1,105 @@
+// A play tick allocates nothing: every game value lives in fixed arrays.
+// Counts heap allocations while each game plays 1000 ticks of busy input.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/profile.h"
+#include "lurigo/core/lurigo_game.h"
+#include "lurigo/core/profile.h"
+#include "shell/core/program.h"
+#include "shell/core/tests/fake_game.h"
+#include "vormel/core/profile.h"
+#include "vormel/core/vormel_game.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// These operators pair malloc with free; GCC cannot see that through new.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+  if (counting) ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using shell::KeyBit;
+
+// Keys that keep a game busy: walking both ways, jumping, firing, climbing.
+shell::KeySet BusyKeys(long tick) {
+  static const shell::KeySet pattern[] = {
+      KeyBit(shell::KeyRight),
+      shell::KeySet(KeyBit(shell::KeyRight) | KeyBit(shell::KeyZ)),
+      KeyBit(shell::KeyUp),
+      shell::KeySet(KeyBit(shell::KeyLeft) | KeyBit(shell::KeyX)),
+      KeyBit(shell::KeySpace),
+      KeyBit(shell::KeyDown),
+      0,
+  };
+  return pattern[(tick / 7) % std::size(pattern)];
+}
+
+// Keeps nothing, so the platform itself allocates nothing.
+class QuietPlatform : public shell::testing::FakePlatform {
+ public:
+  void PlayWave(const std::string&) override { ++cues; }
+  long cues = 0;
+};
+
+template <typename GameType>
+long AllocationsInPlay(const shell::GameProfile& profile, int level) {
+  QuietPlatform platform;
+  shell::Shell shell(profile, platform);
+  GameType game(shell);
+  shell::GameProgram program(shell, game);
+  game.SetStartLevel(level);
+  program.FormCreate(12345, "/nowhere/" + std::string(profile.id), "");
+  platform.keys = 0;
+  program.Timer1Timer();
+  platform.keys = KeyBit(shell::KeySpace);  // leave the title
+  program.Timer1Timer();
+  allocations = 0;
+  counting = true;
+  for (long tick = 0; tick < 1000; ++tick) {
+    platform.keys = BusyKeys(tick);
+    program.Timer1Timer();
+  }
+  counting = false;
+  return allocations;
+}
+
+TEST(NoAllocation, ThousandPlayTicksOfEachGame) {
+  for (int level : {1, 5, 10}) {
+    EXPECT_EQ(AllocationsInPlay<vormel::VormelGame>(vormel::kProfile, level), 0) << "Vormel level " << level;
+    EXPECT_EQ(AllocationsInPlay<dinkett::DinkettGame>(dinkett::kProfile, level), 0) << "Dinkett floor " << level;
+  }
+  for (int round : {1, 31, 200}) {
+    EXPECT_EQ(AllocationsInPlay<lurigo::LurigoGame>(lurigo::kProfile, round), 0) << "Lurigo round " << round;
+  }
+}
+
+TEST(NoAllocation, TheCounterSeesAnAllocation) {
+  allocations = 0;
+  counting = true;
+  auto* p = new int(3);
+  counting = false;
+  delete p;
+  EXPECT_EQ(allocations, 1);
+}
+
+}  // namespace
