@@ -26,7 +26,11 @@ constexpr KeyStep kKeySteps[] = {
 }  // namespace
 
 FloorEditor::FloorEditor(const EditorLayout& layout, const Surface& sheet, EditorHost& host)
-    : layout_(layout), sheet_(sheet), host_(host), floors_(new std::uint8_t[layout.setBytes()]()) {}
+    : layout_(layout),
+      sheet_(sheet),
+      host_(host),
+      floors_(new std::uint8_t[layout.setBytes()]()),
+      history_(layout.setBytes()) {}
 
 void FloorEditor::FormCreate() {
   std::fill_n(floors_.get(), layout_.setBytes(), std::uint8_t(0));
@@ -34,7 +38,7 @@ void FloorEditor::FormCreate() {
   floorIndex_ = 0;
   paletteCol_ = 0;
   paletteRow_ = 0;
-  modified_ = false;
+  history_.Reset();
   DrawPalette();
   DrawFloor();
 }
@@ -74,18 +78,18 @@ void FloorEditor::DrawFloor() {
   host_.Present();
 }
 
-bool FloorEditor::SetCell(int cx, int cy, std::uint8_t code) {
-  std::uint8_t& cell = shownFloor()[cy * kFloorColumns + cx];
-  const bool changed = cell != code;
-  cell = code;
-  if (changed) modified_ = true;
+void FloorEditor::SetCell(int cx, int cy, std::uint8_t code) {
+  const std::size_t offset = std::size_t(floorIndex_) * kFloorBytes + std::size_t(cy * kFloorColumns + cx);
+  history_.Record(offset, floors_[offset], code);
+  floors_[offset] = code;
   DrawCode(code, kCellSize * cx, kCellSize * cy + kCellSize);
-  return changed;
 }
 
 void FloorEditor::Image1MouseDown(MouseButton button, bool shift, int x, int y) {
   // The window only reports clicks inside the view; anything else is no cell.
   if (x < 0 || y < 0 || x >= kViewSize || y >= kViewSize) return;
+  // A press begins a new step, even if the last button never came up here.
+  history_.EndStep();
   if (y < kViewCell) {
     if (x > 0) {
       paletteCol_ = x / kViewCell;
@@ -148,9 +152,35 @@ void FloorEditor::Back1Click() {
 }
 
 void FloorEditor::ClearShownFloor() {
-  std::uint8_t* floor = shownFloor();
-  if (std::any_of(floor, floor + kFloorBytes, [](std::uint8_t code) { return code != 0; })) modified_ = true;
-  std::fill_n(floor, kFloorBytes, std::uint8_t(0));
+  history_.EndStep();
+  const std::size_t start = std::size_t(floorIndex_) * kFloorBytes;
+  for (std::size_t offset = start; offset < start + kFloorBytes; ++offset) {
+    history_.Record(offset, floors_[offset], 0);
+    floors_[offset] = 0;
+  }
+  history_.EndStep();
+  DrawFloor();
+}
+
+void FloorEditor::Undo1Click() {
+  if (const UndoStep* step = history_.Undo(floors_.get())) ShowChange(*step);
+}
+
+void FloorEditor::Redo1Click() {
+  if (const UndoStep* step = history_.Redo(floors_.get())) ShowChange(*step);
+}
+
+void FloorEditor::ShowChange(const UndoStep& step) {
+  const std::size_t shownStart = std::size_t(floorIndex_) * kFloorBytes;
+  const auto onShownFloor = [shownStart](const CellChange& change) {
+    return change.offset >= shownStart && change.offset < shownStart + kFloorBytes;
+  };
+  if (std::none_of(step.begin(), step.end(), onShownFloor)) {
+    // The user should see what the step changed: the first floor it touched.
+    const auto first = std::min_element(step.begin(), step.end(),
+                                        [](const CellChange& a, const CellChange& b) { return a.offset < b.offset; });
+    floorIndex_ = first->offset / kFloorBytes;
+  }
   DrawFloor();
 }
 
@@ -160,10 +190,17 @@ FileResult FloorEditor::OpenFile(const std::string& path) {
   std::string reason;
   const long count = ReadLevelFile(path, bytes.data(), bytes.size(), reason);
   if (count < 0) return {false, "Cannot open " + path + ": " + reason};
-  std::copy_n(bytes.begin(), count, floors_.get());
+  // The whole Open is one undo step, holding only the bytes it replaced.
+  history_.EndStep();
+  const bool wasModified = history_.modified();
+  for (std::size_t offset = 0; offset < std::size_t(count); ++offset) {
+    history_.Record(offset, floors_[offset], bytes[offset]);
+    floors_[offset] = bytes[offset];
+  }
+  history_.EndStep();
   // A short file replaces only its own bytes: edits beyond them are still
   // not in any file.
-  if (std::size_t(count) == bytes.size()) modified_ = false;
+  if (std::size_t(count) == bytes.size() || !wasModified) history_.MarkSaved();
   fileName_ = path;
   floorIndex_ = 0;
   DrawFloor();
@@ -175,7 +212,7 @@ FileResult FloorEditor::SaveFile(const std::string& path) {
   if (!WriteLevelFile(path, floors_.get(), layout_.setBytes(), reason))
     return {false, "Cannot save " + path + ": " + reason};
   fileName_ = path;
-  modified_ = false;
+  history_.MarkSaved();
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/core/editor/editor_layout.h"
+#include "shell/core/editor/undo_history.h"
 #include "shell/core/surface.h"
 
 namespace shell::editor {
@@ -47,15 +48,22 @@ class FloorEditor {
   void DrawPalette();
   void DrawFloor();
 
-  // Positions are client pixels of the 256x256 view.
+  // Positions are client pixels of the 256x256 view. What a press and the
+  // drag after it change is one undo step, closed when a button goes up.
   void Image1MouseDown(MouseButton button, bool shift, int x, int y);
   void Image1MouseMove(HeldButtons held, int x, int y);
+  void Image1MouseUp() { history_.EndStep(); }
   void FormKeyDown(EditorKey key);
 
   void NextFloor1Click();
   void Back1Click();
   // Clear's "Yes": empties the shown floor only.
   void ClearShownFloor();
+  // Takes back the last change to the floor set (a paint or a whole drag, a
+  // Clear, an Open), or does it again. The shown floor is redrawn when it
+  // changed; otherwise the floor that changed is shown.
+  void Undo1Click();
+  void Redo1Click();
   // Open and Save without their dialogs. A failure leaves the floor set and
   // the shown floor as they were.
   FileResult OpenFile(const std::string& path);
@@ -71,8 +79,10 @@ class FloorEditor {
   int selectedCode() const { return kPaletteColumns * paletteRow_ + paletteCol_; }
   std::uint8_t Cell(int cx, int cy) const { return shownFloor()[cy * kFloorColumns + cx]; }
   const Surface& picture() const { return picture_; }
-  // Changes since the editor was created or the set was last opened or saved.
-  bool modified() const { return modified_; }
+  // Whether the set differs from when the editor was created or the set was
+  // last opened or saved; undo and redo back to that state clear it again.
+  bool modified() const { return history_.modified(); }
+  const UndoHistory& history() const { return history_; }
   // The file last opened or saved, which Save proposes ("" at first).
   const std::string& fileName() const { return fileName_; }
 
@@ -81,22 +91,23 @@ class FloorEditor {
   virtual void StartTestPlay(int floorIndex) = 0;
 
  private:
-  std::uint8_t* shownFloor() { return floors_.get() + std::size_t(floorIndex_) * kFloorBytes; }
   const std::uint8_t* shownFloor() const { return floors_.get() + std::size_t(floorIndex_) * kFloorBytes; }
   void DrawCode(int code, int x, int y);
   void DrawUnknownMark(int x, int y);
-  // Stores code in floor cell (cx, cy) and draws it; true when it changed.
-  bool SetCell(int cx, int cy, std::uint8_t code);
+  // Stores code in floor cell (cx, cy), notes it for undo and draws it.
+  void SetCell(int cx, int cy, std::uint8_t code);
+  // After an undo or redo: redraw the shown floor, or show the changed one.
+  void ShowChange(const UndoStep& step);
 
   const EditorLayout& layout_;
   const Surface& sheet_;
   EditorHost& host_;
   std::unique_ptr<std::uint8_t[]> floors_;
+  UndoHistory history_;
   Surface picture_{kScreenSize, kScreenSize};
   int floorIndex_ = 0;
   int paletteRow_ = 0;
   int paletteCol_ = 0;
-  bool modified_ = false;
   std::string fileName_;
 };
 

@@ -1,0 +1,70 @@
+#pragma once
+// A small made-up game for the shared editor core: three floors, two palette
+// rows, and a sheet where every cell picture is a flat colour of its own.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/core/editor/tests/editor_test_support.h"
+
+namespace shell::editor::testing {
+
+constexpr EditorLayout kLayout{3, 2, 20, {140, 100}, {130, 100}, 54};
+constexpr std::uint32_t kRed = 0xFF0000;
+
+inline std::uint32_t CodeColour(int code) { return 0x102030u + std::uint32_t(code) * 0x010203u; }
+
+// Code k's picture is a flat square; the cursor is a white mask and a red
+// outline; the "?" glyph is a white block.
+inline Surface MakeSheet() {
+  Surface sheet(160, 130);
+  for (int code = 0; code < kLayout.knownCodes(); ++code)
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x) sheet.Set(10 * (code % 16) + x, 10 * (code / 16) + 20 + y, CodeColour(code));
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      sheet.Set(140 + x, 100 + y, 0xFFFFFF);
+      const bool edge = x == 0 || y == 0 || x == 9 || y == 9;
+      sheet.Set(130 + x, 100 + y, edge ? kRed : 0);
+    }
+  const int question = '?';
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 7; ++x) sheet.Set(8 * (question % 16) + x, 8 * (question / 16) + 54 + y, 0xFFFFFF);
+  return sheet;
+}
+
+class TestEditor final : public FloorEditor {
+ public:
+  TestEditor(const Surface& sheet, EditorHost& host) : FloorEditor(kLayout, sheet, host) {}
+  std::vector<int> plays;
+
+ protected:
+  void StartTestPlay(int floorIndex) override { plays.push_back(floorIndex); }
+};
+
+class FloorEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { editor.FormCreate(); }
+  void Select(int code) {
+    for (int i = 0; i < 32; ++i) editor.FormKeyDown(EditorKey::Up);
+    for (int i = 0; i < 32; ++i) editor.FormKeyDown(EditorKey::Left);
+    for (int i = 0; i < code / 16; ++i) editor.FormKeyDown(EditorKey::Down);
+    for (int i = 0; i < code % 16; ++i) editor.FormKeyDown(EditorKey::Right);
+    ASSERT_EQ(editor.selectedCode(), code);
+  }
+  void Paint(int cx, int cy, int code) {
+    Select(code);
+    editor.Image1MouseDown(MouseButton::Left, false, CellX(cx), CellY(cy));
+  }
+  // The picture's square for floor cell (cx, cy) shows code's picture.
+  bool Shows(int cx, int cy, int code) {
+    return SameSquare(editor.picture(), 10 * cx, 10 * cy + 10, sheet, 10 * (code % 16), 10 * (code / 16) + 20);
+  }
+
+  Surface sheet = MakeSheet();
+  FakeHost host;
+  TestEditor editor{sheet, host};
+  ScratchDir dir;
+};
+
+}  // namespace shell::editor::testing
