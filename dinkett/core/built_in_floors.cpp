@@ -34,8 +34,8 @@ struct CheckFloorMaps {
 constexpr FirstProblem kProblem = FindFirstProblem();
 template struct CheckFloorMaps<kProblem.floor, kProblem.line, kProblem.problem>;
 
-constexpr std::array<std::uint8_t, kFloorCount * kFloorBytes> CompileFloors() {
-  std::array<std::uint8_t, kFloorCount * kFloorBytes> table{};
+constexpr std::array<std::uint8_t, kFloorSetBytes> CompileFloors() {
+  std::array<std::uint8_t, kFloorSetBytes> table{};
   for (int n = 0; n < kFloorCount; ++n) {
     const FloorMap map = ParseFloorMap(kLegend, kFloorTexts[n]);
     for (int i = 0; i < kFloorBytes; ++i) table[std::size_t(n * kFloorBytes + i)] = map.cells[std::size_t(i)];
@@ -45,7 +45,7 @@ constexpr std::array<std::uint8_t, kFloorCount * kFloorBytes> CompileFloors() {
 
 }  // namespace
 
-constexpr std::array<std::uint8_t, kFloorCount * kFloorBytes> builtInFloors = CompileFloors();
+constexpr std::array<std::uint8_t, kFloorSetBytes> builtInFloors = CompileFloors();
 
 const Legend& FloorLegend() { return kLegend; }
 
@@ -53,14 +53,22 @@ FloorMap ParseFloor(std::string_view text) { return ParseFloorMap(kLegend, text)
 
 const char* Describe(MapProblem problem) {
   switch (problem) {
-    case MapProblem::None: return "no problem";
-    case MapProblem::LegendNeedsPrintableCharacter: return "a legend line starts with a printable character";
-    case MapProblem::LegendNeedsSpaceAfterCharacter: return "a legend line's character is followed by a space";
-    case MapProblem::LegendCodeNot0To255: return "a legend code is a number from 0 to 255";
-    case MapProblem::LegendCharacterTwice: return "a legend character is given twice";
-    case MapProblem::FloorNot15Rows: return "a floor has 15 rows";
-    case MapProblem::RowNot16Characters: return "a row has 16 characters";
-    case MapProblem::CharacterNotInLegend: return "a character is missing from the legend";
+    case MapProblem::None:
+      return "no problem";
+    case MapProblem::LegendNeedsPrintableCharacter:
+      return "a legend line starts with a printable character";
+    case MapProblem::LegendNeedsSpaceAfterCharacter:
+      return "a legend line's character is followed by a space";
+    case MapProblem::LegendCodeNot0To255:
+      return "a legend code is a number from 0 to 255";
+    case MapProblem::LegendCharacterTwice:
+      return "a legend character is given twice";
+    case MapProblem::FloorNot15Rows:
+      return "a floor has 15 rows";
+    case MapProblem::RowNot16Characters:
+      return "a row has 16 characters";
+    case MapProblem::CharacterNotInLegend:
+      return "a character is missing from the legend";
   }
   return "unknown problem";
 }

@@ -11,7 +11,7 @@
 namespace dinkett {
 
 // Floor n (0 to 15) starts at byte 240 n, as in the editor's floor set.
-extern const std::array<std::uint8_t, kFloorCount * kFloorBytes> builtInFloors;
+extern const std::array<std::uint8_t, kFloorSetBytes> builtInFloors;
 
 // The legend of the floor maps, for reading further maps (tests, tools).
 const Legend& FloorLegend();

@@ -12,6 +12,7 @@ constexpr int kCellCount = kColumns * kRows;
 constexpr int kCellSize = 10;
 constexpr int kFloorCount = 16;
 constexpr int kFloorBytes = kCellCount;
+constexpr int kFloorSetBytes = kFloorCount * kFloorBytes;  // the editor's set, the built-in table
 
 using Cells = std::array<std::uint8_t, kCellCount>;
 

@@ -110,8 +110,7 @@ void DinkettGame::PlayerStep() {
   } else if (in.down) {
     if (colOffset != 0) {
       playerX += kStep * facing;
-    } else if (playerY != kMaxY &&
-               (IsLadder(near(0, 1)) || (IsLadder(near(0, 0)) && IsOpenOrLadder(near(0, 1))))) {
+    } else if (playerY != kMaxY && (IsLadder(near(0, 1)) || (IsLadder(near(0, 0)) && IsOpenOrLadder(near(0, 1))))) {
       playerY += kStep;
       frameBase = 4;
       climbDir = 1;

@@ -32,7 +32,9 @@ void DinkettGame::DrawTitle() {
 
 void DinkettGame::Step() {
   switch (gameState) {
-    case StateTitle: TitleStep(); break;
+    case StateTitle:
+      TitleStep();
+      break;
     case StateFailed:
       if (shell_.input.fire && !shell_.fireLatch) {
         if (power == 0) {
@@ -44,7 +46,9 @@ void DinkettGame::Step() {
       }
       PlayStep();
       break;
-    case StatePlay: PlayStep(); break;
+    case StatePlay:
+      PlayStep();
+      break;
     case StateCleared:
       // Through testPlay, so the title arms fireLatch as it does after F1.
       if (shell_.input.fire && !shell_.fireLatch) {
@@ -58,8 +62,11 @@ void DinkettGame::Step() {
         endingStarted = false;
       }
       break;
-    case StateEnding: EndingStep(); break;
-    default: break;
+    case StateEnding:
+      EndingStep();
+      break;
+    default:
+      break;
   }
 }
 

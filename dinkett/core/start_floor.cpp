@@ -29,7 +29,8 @@ void DinkettGame::StartFloor() {
         code = TileEmpty;
       } else if ((code == TileMine || code == TileRisingLift) && actorsPlaced < kActorSlots) {
         // Past sixteen, mines and lifts stay in the floor as walls.
-        actors[std::size_t(actorsPlaced++)] = Actor{std::uint8_t(code - TileStart), kCellSize * column, kCellSize * row};
+        actors[std::size_t(actorsPlaced++)] =
+            Actor{std::uint8_t(code - TileStart), kCellSize * column, kCellSize * row};
         code = TileEmpty;
       }
       cells[std::size_t(i)] = code;

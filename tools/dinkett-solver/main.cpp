@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
 
   shell::ReplayRecorder recorder;
   if (mapPath.empty()) {
-    recorder.Add(0);                                // the title, fire released
+    recorder.Add(0);                               // the title, fire released
     recorder.Add(shell::KeyBit(shell::KeySpace));  // start the floor
   }
   for (shell::KeySet keys : result.ticks) recorder.Add(keys);

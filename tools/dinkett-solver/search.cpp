@@ -34,8 +34,8 @@ constexpr shell::KeySet kLeft = KeyBit(shell::KeyLeft), kRight = KeyBit(shell::K
 // The order decides between equally short runs: plain walking first, so a
 // run reads the way a player would play it.
 const std::vector<shell::KeySet> kSingleKeys = {kRight, kLeft, kUp, kDown, 0, kZ, kX};
-const std::vector<shell::KeySet> kWithCombined = {kRight,      kLeft,      kUp,      kDown,      0,      kZ,
-                                                   kX,          kZ | kRight, kZ | kLeft, kZ | kUp, kZ | kDown, kX | kZ};
+const std::vector<shell::KeySet> kWithCombined = {kRight, kLeft,       kUp,        kDown,    0,          kZ,
+                                                  kX,     kZ | kRight, kZ | kLeft, kZ | kUp, kZ | kDown, kX | kZ};
 
 // What decides the future of a play: pictures, animation and the pieces of
 // a lost life are left out, so states that differ only there are one state.
@@ -54,8 +54,8 @@ int Get(const unsigned char*& at) {
 
 Packed Pack(const DinkettValues& v, const dinkett::Cells& start) {
   Packed p;
-  for (int value : {v.playerX, v.playerY, v.facing, v.slideCount, v.slideDir, v.climbDir, v.jumpPhase, v.jumpDx,
-                    v.pickupsLeft})
+  for (int value :
+       {v.playerX, v.playerY, v.facing, v.slideCount, v.slideDir, v.climbDir, v.jumpPhase, v.jumpDx, v.pickupsLeft})
     Put(p, value);
   p.push_back(char(v.latchA | v.latchB << 1));
   for (int i = 0; i < dinkett::kCellCount; ++i) {

@@ -32,8 +32,8 @@ std::string WithRow(std::string_view map, int row, std::string_view cells) {
 TEST(FloorText, ReadsCommentsBlankLinesAndTheLegend) {
   FloorMap map = ParseFloor("; a comment\n\n" + std::string(kEmptyRoom));
   ASSERT_EQ(map.error, MapProblem::None);
-  EXPECT_EQ(map.cells[0], 21);                // '#'
-  EXPECT_EQ(map.cells[16], 24);               // 'I'
+  EXPECT_EQ(map.cells[0], 21);   // '#'
+  EXPECT_EQ(map.cells[16], 24);  // 'I'
   EXPECT_EQ(map.cells[17], TileEmpty);
   EXPECT_EQ(map.cells[kCellCount - 1], 21);
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "dinkett/core/built_in_floors.h"
 #include "dinkett/core/dinkett_game.h"
@@ -136,7 +136,7 @@ class Harness {
   shell::Shell shell{kProfile, platform};
   DinkettGame game{shell};
   shell::GameProgram program{shell, game};
-  std::array<std::uint8_t, kFloorCount * kFloorBytes> editorFloors{};
+  std::array<std::uint8_t, kFloorSetBytes> editorFloors{};
 };
 
 }  // namespace dinkett::testing

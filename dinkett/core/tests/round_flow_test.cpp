@@ -36,9 +36,9 @@ TEST(Title, RightAndLeftChooseAFloorUpToTheHighestReached) {
   const struct {
     shell::KeySet keys;
     int level;
-  } steps[] = {{kRight, 1}, {kRight, 1}, {kNone, 1}, {kRight, 2}, {kNone, 2}, {kRight, 3}, {kNone, 3},
-               {kRight, 3}, {kNone, 3},  {kLeft, 2},  {kLeft, 2},  {kNone, 2}, {kLeft, 1},  {kNone, 1},
-               {kLeft, 0},  {kNone, 0},  {kLeft, 0}};
+  } steps[] = {{kRight, 1}, {kRight, 1}, {kNone, 1}, {kRight, 2}, {kNone, 2}, {kRight, 3},
+               {kNone, 3},  {kRight, 3}, {kNone, 3}, {kLeft, 2},  {kLeft, 2}, {kNone, 2},
+               {kLeft, 1},  {kNone, 1},  {kLeft, 0}, {kNone, 0},  {kLeft, 0}};
   for (const auto& step : steps) {
     h.Tick(step.keys);
     EXPECT_EQ(h.game.level, step.level);
@@ -77,9 +77,7 @@ TEST(Title, AFireHeldSinceBeforeDoesNotStartAFloor) {
 }
 
 TEST(Title, LevelOptionOffersThatFloor) {
-  const struct {
-    int option, level;
-  } cases[] = {{1, 0}, {5, 4}, {16, 15}, {0, 0}, {9999, 15}};
+  const struct { int option, level; } cases[] = {{1, 0}, {5, 4}, {16, 15}, {0, 0}, {9999, 15}};
   for (const auto& c : cases) {
     Harness h;
     h.game.SetStartLevel(c.option);
@@ -222,7 +220,7 @@ TEST(Clear, TheSixteenthClearLeadsToTheEnding) {
 
 TEST(TestPlay, PlaysTheEditorsFloorAndRecordsNothing) {
   Harness h;
-  std::array<std::uint8_t, kFloorCount * kFloorBytes> floors{};
+  std::array<std::uint8_t, kFloorSetBytes> floors{};
   const Cells second = Room({{3, 13, 'o'}});
   std::copy(second.begin(), second.end(), floors.begin() + 2 * kFloorBytes);
   h.game.SetEditorFloors(floors.data());
@@ -258,7 +256,7 @@ TEST(TestPlay, PlaysTheEditorsFloorAndRecordsNothing) {
 
 TEST(TestPlay, AFloorWithoutPickupsIsClearedAtOnce) {
   Harness h;
-  std::array<std::uint8_t, kFloorCount * kFloorBytes> floors{};
+  std::array<std::uint8_t, kFloorSetBytes> floors{};
   h.game.SetEditorFloors(floors.data());
   h.game.StartTestPlay(0);
   h.Tick(kNone);
@@ -269,7 +267,7 @@ TEST(TestPlay, WithoutAFloorSetOrForAFloorItHasNotNothingStarts) {
   Harness h;
   h.game.StartTestPlay(0);
   EXPECT_EQ(h.game.gameState, StateTitle);
-  std::array<std::uint8_t, kFloorCount * kFloorBytes> floors{};
+  std::array<std::uint8_t, kFloorSetBytes> floors{};
   h.game.SetEditorFloors(floors.data());
   h.game.StartTestPlay(16);
   h.game.StartTestPlay(-1);
@@ -287,10 +285,10 @@ TEST(Dump, WritesEveryValueAndTheTakenSlots) {
   h.game.Dump(json);
   json.EndObject();
   const std::string& text = json.text();
-  for (const char* key : {"gameState", "level", "editFloor", "power", "levelReached", "highScore", "playerX",
-                          "playerY", "facing", "frameBase", "climbDir", "jumpPhase", "jumpDx", "slideCount",
-                          "slideDir", "animTick", "latchA", "latchB", "pickupsLeft", "playerHit", "floorCleared",
-                          "cells", "actors", "rotors", "fragments"}) {
+  for (const char* key : {"gameState", "level",    "editFloor", "power",    "levelReached", "highScore", "playerX",
+                          "playerY",   "facing",   "frameBase", "climbDir", "jumpPhase",    "jumpDx",    "slideCount",
+                          "slideDir",  "animTick", "latchA",    "latchB",   "pickupsLeft",  "playerHit", "floorCleared",
+                          "cells",     "actors",   "rotors",    "fragments"}) {
     EXPECT_NE(text.find("\"" + std::string(key) + "\":"), std::string::npos) << key;
   }
   EXPECT_NE(text.find("\"actors\":[{\"index\":0,\"kind\":2,\"x\":100,\"y\":120},"
