@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "ratio_reporter.h"
 #include "shell/core/surface.h"
 #include "shell/qt/stretch.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   return 0;
 }

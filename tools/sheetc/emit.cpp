@@ -35,7 +35,9 @@ std::string SheetSource(const Sheet& sheet, const IndexedSheet& indexed, const s
   for (int y = 0; y < sheet.height; ++y) {
     s += "    // row " + std::to_string(y) + "\n   ";
     for (int x = 0; x < sheet.width; ++x) {
-      s += " " + std::to_string(indexed.indices[std::size_t(y) * sheet.width + x]) + ",";
+      s += ' ';
+      s += std::to_string(indexed.indices[std::size_t(y) * sheet.width + x]);
+      s += ',';
     }
     s += "\n";
   }

@@ -1,0 +1,107 @@
+// One play tick of each game on a busy scene, drawing included, against one
+// memcpy of a 160x160 32-bit frame.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/profile.h"
+#include "lurigo/core/lurigo_game.h"
+#include "lurigo/core/profile.h"
+#include "ratio_reporter.h"
+#include "shell/core/program.h"
+#include "vormel/core/profile.h"
+#include "vormel/core/vormel_game.h"
+
+namespace {
+
+using shell::KeyBit;
+
+class BenchPlatform final : public shell::Platform {
+ public:
+  shell::KeySet keys = 0;
+  shell::KeySet HeldKeys() override { return keys; }
+  bool JoystickCaps(shell::JoystickRange&) override { return false; }
+  bool JoystickPosition(shell::JoystickPosition&) override { return false; }
+  void PlayWave(const std::string&) override {}
+  void CloseMainWindow() override {}
+  void ShowEditor() override {}
+  void EnableTimer() override {}
+  void Present() override {}
+};
+
+shell::KeySet BusyKeys(long tick) {
+  static const shell::KeySet pattern[] = {
+      KeyBit(shell::KeyRight), shell::KeySet(KeyBit(shell::KeyRight) | KeyBit(shell::KeyZ)), KeyBit(shell::KeyUp),
+      shell::KeySet(KeyBit(shell::KeyLeft) | KeyBit(shell::KeyX)), KeyBit(shell::KeySpace), KeyBit(shell::KeyLeft),
+  };
+  return pattern[(tick / 5) % std::size(pattern)];
+}
+
+constexpr int kTicksPerBatch = 200;
+constexpr int kWarmUpTicks = 60;  // into play, with things moving
+
+// Each batch starts the same scene afresh, so every batch measures the same
+// ticks rather than a game that has drifted into its game-over screen.
+template <typename GameType>
+void PlayTicks(benchmark::State& state, const shell::GameProfile& profile, int level) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    BenchPlatform platform;
+    shell::Shell shell(profile, platform);
+    auto game = std::make_unique<GameType>(shell);
+    shell::GameProgram program(shell, *game);
+    game->SetStartLevel(level);
+    program.FormCreate(99, "/nowhere/game", "");
+    program.Timer1Timer();
+    platform.keys = KeyBit(shell::KeySpace);
+    program.Timer1Timer();
+    for (long t = 0; t < kWarmUpTicks; ++t) {
+      platform.keys = BusyKeys(t);
+      program.Timer1Timer();
+    }
+    state.ResumeTiming();
+    for (long t = 0; t < kTicksPerBatch; ++t) {
+      platform.keys = BusyKeys(kWarmUpTicks + t);
+      program.Timer1Timer();
+    }
+    benchmark::DoNotOptimize(shell.display.pixels());
+  }
+  state.counters["ticks_per_iteration"] = kTicksPerBatch;
+}
+
+void Reference_MemcpyFrame(benchmark::State& state) {
+  std::vector<std::uint32_t> from(160 * 160, 0x123456), to(160 * 160);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), to.size() * 4);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void Vormel_PlayTick(benchmark::State& state) {
+  PlayTicks<vormel::VormelGame>(state, vormel::kProfile, int(state.range(0)));
+}
+void Dinkett_PlayTick(benchmark::State& state) {
+  PlayTicks<dinkett::DinkettGame>(state, dinkett::kProfile, int(state.range(0)));
+}
+void Lurigo_PlayTick(benchmark::State& state) {
+  PlayTicks<lurigo::LurigoGame>(state, lurigo::kProfile, int(state.range(0)));
+}
+
+BENCHMARK(Reference_MemcpyFrame);
+// Vormel's fullest built-in level, Dinkett's last floor, Lurigo's round index 30.
+BENCHMARK(Vormel_PlayTick)->Arg(10);
+BENCHMARK(Dinkett_PlayTick)->Arg(16);
+BENCHMARK(Lurigo_PlayTick)->Arg(31);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return 0;
+}
