@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <chrono>
 #include <exception>
 #include <fstream>
@@ -128,6 +129,12 @@ void TForm1::ShowEditor() {
   editor_->activateWindow();
 }
 
+void TForm1::StartEditing(const std::string& levelPath) {
+  if (!editor_) return;
+  ShowEditor();
+  if (!levelPath.empty() && editorOpen_) Guarded([this, &levelPath] { editorOpen_(levelPath); });
+}
+
 void TForm1::Guarded(const std::function<void()>& handler) {
   try {
     handler();
@@ -147,6 +154,7 @@ void TForm1::Timer1Timer() {
                              .count());
   }
   Guarded([this] { program_->Timer1Timer(); });
+  if (devices_.audio) devices_.audio->PauseWhenIdle();
 }
 
 void TForm1::Reset1Click() {
@@ -230,6 +238,9 @@ int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProf
       editor->setAttribute(Qt::WA_QuitOnClose, false);
       form->SetEditor(editor.get());
     }
+    // From inside the loop, once the windows are up: a failed open's box
+    // then sits over the editor, and closing the program from it ends the loop.
+    if (options.edit) QTimer::singleShot(0, form, [form, path = options.editFilePath] { form->StartEditing(path); });
     app.exec();
     form->SetEditor(nullptr);
     return 0;

@@ -82,6 +82,11 @@ void SdlAudio::Play(const std::string& path) {
   SDL_PauseAudioDevice(device_, 0);
 }
 
+void SdlAudio::PauseWhenIdle() {
+  if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING && SDL_GetQueuedAudioSize(device_) == 0)
+    SDL_PauseAudioDevice(device_, 1);
+}
+
 SdlJoystick::SdlJoystick() {
   InitSubsystem(SDL_INIT_JOYSTICK);
   // Read by polling each tick; events would only pile up unread.

@@ -21,6 +21,9 @@ class SdlAudio {
   bool available() const { return device_ != 0; }
   // One voice: the new sound replaces whatever is still sounding.
   void Play(const std::string& path);
+  // Pauses the device once its queue has run dry, so a silent game costs no
+  // audio wake-ups; Play starts it again.
+  void PauseWhenIdle();
 
  private:
   const std::vector<Uint8>* Load(const std::string& path);
