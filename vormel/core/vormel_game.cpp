@@ -1,31 +1,56 @@
 #include "vormel/core/vormel_game.h"
 
-#include <cstdio>
+#include "vormel/core/sheet_layout.h"
 
 namespace vormel {
 
-void VormelGame::ShowTitle() {
-  if (shell_.testPlay) shell_.fireLatch = true;
-  shell_.testPlay = false;
-  gameState = 0;
-  shell_.platform.EnableTimer();
+void VormelGame::SetStartLevel(int oneBased) {
+  // The runner accepts any number; the game has ten levels.
+  int index = oneBased - 1;
+  startLevel_ = index < 0 ? 0 : index > kLastLevel ? kLastLevel : index;
 }
 
-void VormelGame::Step() {
-  shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);
-  char text[32];
-  std::snprintf(text, sizeof text, "HS-%d0", int(progress_.highScore));
-  shell_.DrawStringCentred(2, text);
-  shell_.DrawStringCentred(8, "Vormel");
+void VormelGame::StartTestPlay(int floorIndex) {
+  testFloor = floorIndex;
+  score = 0;
+  lives = 5;
+  shell_.testPlay = true;
+  StartLevel();
 }
 
-void VormelGame::Dump(shell::JsonWriter& json) const {
-  json.Field("gameState", gameState);
-  json.Field("highScore", progress_.highScore);
-  json.Field("levelReached", progress_.levelReached);
-  json.Field("continuesLeft", progress_.continuesLeft);
-  json.Field("titleChoice", titleChoice);
-  json.Field("fireLatch", shell_.fireLatch);
+int VormelGame::CellAt(int cx, int cy) const {
+  if (cx < 0 || cx >= kColumns || cy < 0 || cy >= kRows) return CellEmpty;
+  return cells[std::size_t(cy * kColumns + cx)];
+}
+
+void VormelGame::SetCell(int cx, int cy, int code) {
+  if (cx < 0 || cx >= kColumns || cy < 0 || cy >= kRows) return;
+  cells[std::size_t(cy * kColumns + cx)] = std::uint8_t(code);
+}
+
+// Taking a cell empties it and blackens its square in the backdrop.
+void VormelGame::TakeCell(int cx, int cy) {
+  if (cx < 0 || cx >= kColumns || cy < 0 || cy >= kRows) return;
+  SetCell(cx, cy, CellEmpty);
+  shell::FillBlack(shell_.backdrop, cx * kCellSize, cy * kCellSize, kCellSize, kCellSize);
+}
+
+void VormelGame::DrawCellPicture(int cx, int cy, int code) {
+  // Codes from 48 on have no picture of their own; those whose place would
+  // lie below the sheet draw nothing.
+  if (CellPictureY(code) + kCellSize > sheet::kSheetHeight) return;
+  shell::Blit(shell_.sheet, CellPictureX(code), CellPictureY(code), kCellSize, kCellSize, shell_.backdrop,
+              cx * kCellSize, cy * kCellSize, shell::RasterOp::SRCCOPY);
+}
+
+void VormelGame::DrawFromSheet(int sx, int sy, int w, int h, int dx, int dy, shell::RasterOp op) {
+  shell::Blit(shell_.sheet, sx, sy, w, h, shell_.display, dx, dy, op);
+}
+
+Actor* VormelGame::FirstFreeActor() {
+  for (Actor& actor : actors)
+    if (actor.kind == ActorNone) return &actor;
+  return nullptr;
 }
 
 }  // namespace vormel

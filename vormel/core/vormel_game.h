@@ -1,30 +1,215 @@
 #pragma once
-// Vormel's rules. The round flow, player and actors arrive with the game
-// itself; for now the title and the saved progress.
+// Vormel: collect every ring of a level to open its exit door, then walk in.
+//
+// VormelValues holds every value of a running game as plain data, so a copy
+// of it is a snapshot (the level solver searches that way). VormelGame is
+// the rules; its operations are split over small files by subject:
+//   round_flow.cpp   the tick: title, play, failed, cleared, ending
+//   title.cpp        the title screen and the status line
+//   level_start.cpp  starting a level and decoding its 240 bytes
+//   player.cpp       touching cells, moving and drawing the player
+//   actors.cpp       the actor pool
+//   effects.cpp      bullets, shots, fragments, popups and the bomb
+//   dump.cpp         the end-of-run dump
+#include <array>
+#include <cstdint>
+
 #include "shell/core/game.h"
 #include "shell/core/save_records.h"
+#include "vormel/core/cells.h"
 
 namespace vormel {
 
-class VormelGame final : public shell::Game {
+// The game's states.
+enum GameState : int {
+  StateTitle = 0,
+  StatePlay = 1,
+  StateFailed = 2,
+  StateCleared = 4,
+  StateEndingWait = 5,
+  StateEnding = 6,
+};
+
+enum Cue : int {
+  CueItem = 0,       // TAK
+  CueLifeLost = 1,   // WA6
+  CueClear = 2,      // CLIA
+  CueSpeed = 3,      // FALL
+  CueAirJump = 4,    // JUMPING
+  CueBomb = 5,       // BOM3
+  CueShotDown = 6,   // DIE
+  CueBurst = 7,      // KACH
+  CueDoorOpens = 8,  // STA
+  CueWalkerHit = 9,  // FOOD
+  CueWarp = 10,      // EG
+};
+
+// A slot is free while its first field is 0.
+struct Actor {
+  std::uint8_t kind;
+  int x, y, dx, dy, frame;
+};
+struct Bullet {
+  std::uint8_t active;
+  int x, y, dir;
+};
+struct Shot {
+  std::uint8_t active;
+  int x, y, vx, vy;
+};
+struct Fragment {
+  std::uint8_t life;  // also its size
+  int x, y, vx, vy, srcX, srcY;
+};
+struct Popup {
+  std::uint8_t life;
+  int x, y, value;
+};
+
+constexpr int kActorSlots = 32;
+constexpr int kBulletSlots = 4;
+constexpr int kShotSlots = 10;
+constexpr int kFragmentSlots = 32;
+constexpr int kPopupSlots = 10;
+constexpr int kLastLevel = kBuiltInLevels - 1;
+
+// Shown from column 6 on the title and in the ending: 14 cells at most.
+inline constexpr const char* kCreditText = "From our crew";
+
+struct VormelValues {
+  // Round flow.
+  int gameState = StateTitle;
+  int score = 0;  // in tens of points
+  int lives = 5;
+  int levelIndex = 0;
+  int testFloor = 0;
+  shell::VormelProgress progress;  // highScore, levelReached, continuesLeft
+  int titleChoice = 0;             // 0 "Start", 1 "Continue"
+  std::uint8_t latchA = 0;
+  std::uint8_t latchB = 0;
+  char bannerText[32] = {};
+  std::uint8_t bannerTimer = 0;
+  int endingTick = 0;
+  int wingPhase = 0;
+
+  // The player.
+  int playerX = 0;
+  int playerY = 0;
+  int playerVX = 0;
+  int playerVY = 0;
+  int playerFrame = 0;
+  int walkSpeed = 5;
+  std::uint8_t canAirJump = 0;
+  std::uint8_t onActor = 0;
+  std::uint8_t playerDead = 0;
+  std::uint8_t levelCleared = 0;
+  std::uint8_t warpCooldown = 0;
+  int touchBase = 0;  // cell index
+
+  // The level.
+  std::array<std::uint8_t, kCellsSize> cells{};
+  int itemsLeft = 0;
+  int exitX = 0;
+  int exitY = 0;
+  int exitFrame = 0;
+  int combo = 0;
+  std::uint8_t bombTimer = 0;
+
+  std::array<Actor, kActorSlots> actors{};
+  std::array<Bullet, kBulletSlots> bullets{};
+  std::array<Shot, kShotSlots> shots{};
+  std::array<Fragment, kFragmentSlots> fragments{};
+  std::array<Popup, kPopupSlots> popups{};
+};
+
+class VormelGame final : public shell::Game, public VormelValues {
  public:
   explicit VormelGame(shell::Shell& shell) : shell_(shell) {}
 
-  void LoadProgress(const std::string& savePath) override { shell::LoadProgress(savePath, progress_); }
-  void SaveProgress(const std::string& savePath) override { shell::SaveProgress(savePath, progress_); }
-  void AfterLoadProgress() override { titleChoice = progress_.levelReached != 0 ? 1 : 0; }
+  // shell::Game
+  void LoadProgress(const std::string& savePath) override { shell::LoadProgress(savePath, progress); }
+  void SaveProgress(const std::string& savePath) override { shell::SaveProgress(savePath, progress); }
+  void AfterLoadProgress() override { titleChoice = progress.levelReached != 0 ? 1 : 0; }
   void ShowTitle() override;
   void Step() override;
-  void SetStartLevel(int oneBased) override { startLevel_ = oneBased - 1; }
+  void SetStartLevel(int oneBased) override;
   void Dump(shell::JsonWriter& json) const override;
 
-  int gameState = 0;
-  int titleChoice = 0;
+  // The level editor's floor set (30 floors of 240 bytes), owned by the
+  // editor; null when there is none.
+  void SetEditorFloors(const std::uint8_t* floors) { editorFloors_ = floors; }
+  // The editor's Play: a test round of one of its floors.
+  void StartTestPlay(int floorIndex);
+
+  void StartLevel();
+  void DrawStatusLine();
+
+  // The cell at (cx, cy); anything outside the 16-by-15 grid is empty.
+  int CellAt(int cx, int cy) const;
 
  private:
+  // round_flow.cpp
+  void TitleTick();
+  void PlayTick();
+  void OpenExitDoor();
+  void LoseLife();
+  void ClearLevel();
+  void EndingTick();
+  void ChooseLevelOfNextGame();
+
+  // level_start.cpp
+  const std::uint8_t* LevelSource() const;
+  void FreeAllPools();
+  void DecodeLevel(const std::uint8_t* level);
+
+  // player.cpp
+  void TouchCells();
+  void TouchCell(int cx, int cy, int x, int y);
+  void TouchWarp(int cx, int cy, int x, int y, bool vertical);
+  void SetTouchBase(int cx, int cy);
+  void BurstIntoItems(int cx, int cy);
+  void UpdatePlayer();
+  void LandOn(int cx, int cy, int fx);
+  void DrawPlayer();
+
+  // actors.cpp
+  void UpdateActors();
+  void MoveActor(Actor& actor);
+  void MoveAcross(Actor& actor, int speed, bool snapped);
+  void MoveUpDown(Actor& actor, int speed, bool snapped);
+  void MoveBoulder(Actor& actor);
+  void TouchActor(Actor& actor);
+  void HitActorWithBullets(Actor& actor);
+  void SpawnFlash(int x, int y, int kind);
+
+  // effects.cpp
+  void UpdateBullets();
+  void UpdateShots();
+  void UpdateFragments();
+  void UpdatePopups();
+  void UpdateBomb();
+  void SpawnFragments(int x, int y, int srcX, int srcY);
+  void SpawnPopup(int x, int y, int value);
+  void FireShot(int x, int y);
+  void CollectItem(int x, int y);
+
+  // Shared helpers (vormel_game.cpp).
+  void SetCell(int cx, int cy, int code);
+  void TakeCell(int cx, int cy);
+  void DrawCellPicture(int cx, int cy, int code);
+  void DrawFromSheet(int sx, int sy, int w, int h, int dx, int dy, shell::RasterOp op);
+  Actor* FirstFreeActor();
+  void DrawText(int column, int row, const char* text) { shell_.DrawString(column, row, text); }
+  void DrawTextCentred(int row, const char* text) { shell_.DrawStringCentred(row, text); }
+
   shell::Shell& shell_;
-  shell::VormelProgress progress_;
-  int startLevel_ = 0;
+  const std::uint8_t* editorFloors_ = nullptr;
+  int startLevel_ = 0;  // the level "Start" begins
+  // This tick's touch reference cell as coordinates, and the player's
+  // x offset in its cell measured before the touches.
+  int touchBaseX_ = 0;
+  int touchBaseY_ = 0;
+  int touchFx_ = 0;
 };
 
 }  // namespace vormel

@@ -1,0 +1,291 @@
+#include "solver.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <unordered_map>
+
+#include "shell/core/program.h"
+#include "shell/core/replay.h"
+#include "vormel/core/profile.h"
+#include "vormel/core/vormel_game.h"
+
+namespace vormel_solver {
+namespace {
+
+using shell::KeyBit;
+using shell::KeySet;
+
+// The inputs that matter in play: stand, walk either way, each with or
+// without the jump button.
+constexpr KeySet kActions[] = {
+    0,
+    KeyBit(shell::KeyRight),
+    KeyBit(shell::KeyLeft),
+    KeyBit(shell::KeyZ),
+    KeySet(KeyBit(shell::KeyRight) | KeyBit(shell::KeyZ)),
+    KeySet(KeyBit(shell::KeyLeft) | KeyBit(shell::KeyZ)),
+};
+constexpr int kActionCount = int(std::size(kActions));
+
+class SolverPlatform final : public shell::Platform {
+ public:
+  KeySet keys = 0;
+  shell::KeySet HeldKeys() override { return keys; }
+  bool JoystickCaps(shell::JoystickRange&) override { return false; }
+  bool JoystickPosition(shell::JoystickPosition&) override { return false; }
+  void PlayWave(const std::string&) override {}
+  void CloseMainWindow() override {}
+  void ShowEditor() override {}
+  void EnableTimer() override {}
+  void Present() override {}
+};
+
+// Everything a tick reads: the game's values and the shell's few.
+struct Snapshot {
+  vormel::VormelValues values;
+  std::uint32_t random = 0;
+  bool fireLatch = false;
+};
+
+struct Candidate {
+  int parent;
+  std::uint8_t action;
+  std::uint64_t key;     // the state as far as the way ahead is concerned
+  std::uint64_t bucket;  // alike states share one
+  int itemsLeft;
+  int distance;  // in cells, to the nearest thing still to reach
+  int changes;   // input changes so far: fewer reads better
+};
+
+struct Step {
+  int parent;
+  std::uint8_t action;
+};
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h * 0xFF51AFD7ED558CCDull;
+}
+
+std::uint64_t CellsHash(const vormel::VormelValues& v) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::uint8_t c : v.cells) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+// What decides the rest of the level; score, popups and fragments do not.
+std::uint64_t StateKey(const vormel::VormelValues& v, std::uint64_t cellsHash) {
+  std::uint64_t h = cellsHash;
+  for (int x : {v.playerX, v.playerY, v.playerVX, v.playerVY, v.playerFrame, v.walkSpeed, int(v.canAirJump),
+                int(v.onActor), int(v.warpCooldown), v.itemsLeft, v.exitFrame, int(v.latchA), int(v.bombTimer)})
+    h = Mix(h, std::uint64_t(std::uint32_t(x)));
+  for (const vormel::Actor& a : v.actors) {
+    if (a.kind == 0) continue;
+    h = Mix(h, a.kind);
+    for (int x : {a.x, a.y, a.dx, a.dy}) h = Mix(h, std::uint64_t(std::uint32_t(x)));
+  }
+  for (const vormel::Bullet& b : v.bullets)
+    if (b.active) h = Mix(Mix(Mix(h, std::uint64_t(b.x)), std::uint64_t(b.y)), std::uint64_t(b.dir + 2));
+  return h;
+}
+
+// Cells (in steps of one cell either way) to the nearest ring, or to the
+// door once it is open.
+int Distance(const vormel::VormelValues& v) {
+  const int px = (v.playerX + 5) / vormel::kCellSize;
+  const int py = (v.playerY + 5) / vormel::kCellSize;
+  int best = 1000;
+  auto consider = [&](int cx, int cy) {
+    const int d = std::abs(cx - px) + 2 * std::abs(cy - py);
+    best = std::min(best, d);
+  };
+  if (v.itemsLeft == 0) {
+    consider(v.exitX / vormel::kCellSize, v.exitY / vormel::kCellSize);
+    return best;
+  }
+  for (int cy = 0; cy < vormel::kRows; ++cy)
+    for (int cx = 0; cx < vormel::kColumns; ++cx)
+      if (v.cells[std::size_t(cy * vormel::kColumns + cx)] == vormel::CellItem) consider(cx, cy);
+  for (const vormel::Actor& a : v.actors)
+    if (a.kind == vormel::ActorRingH || a.kind == vormel::ActorRingV)
+      consider((a.x + 5) / vormel::kCellSize, (a.y + 5) / vormel::kCellSize);
+  return best;
+}
+
+int Sign(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
+// States that look alike to a player: the same half cell, moving the same
+// way, on the same level.
+std::uint64_t Bucket(const vormel::VormelValues& v, std::uint64_t cellsHash) {
+  std::uint64_t h = Mix(cellsHash, std::uint64_t(v.playerX / 5 + 64 * (v.playerY / 5 + 8)));
+  return Mix(h, std::uint64_t(4 + Sign(v.playerVX) + 3 * (Sign(v.playerVY) + 1) + 9 * v.onActor));
+}
+
+class Search {
+ public:
+  explicit Search(const SolverOptions& options) : options_(options), shell_(vormel::kProfile, platform_) {
+    game_ = std::make_unique<vormel::VormelGame>(shell_);
+    program_ = std::make_unique<shell::GameProgram>(shell_, *game_);
+    game_->SetStartLevel(options.level);
+    program_->FormCreate(options.seed, "/nonexistent/vormel", "");
+    shell_.sound.Toggle();  // no cue paths to build
+  }
+
+  SolverResult Run() {
+    SolverResult result;
+    // From the title, as a replay starts: a tick to let go of the fire
+    // button, then fire.
+    for (KeySet keys : {KeySet(0), KeyBit(shell::KeySpace)}) {
+      Tick(keys);
+      prefix_.push_back(keys);
+    }
+    if (game_->gameState != vormel::StatePlay) return result;
+
+    std::vector<Snapshot> layer(1);
+    Save(layer[0]);
+    std::vector<int> layerChanges(1, 0);
+    std::vector<std::uint8_t> layerAction(1, 0);
+    std::vector<Candidate> candidates;
+    std::unordered_map<std::uint64_t, int> seen;
+
+    for (int tick = 0; tick < options_.maxTicks && !layer.empty(); ++tick) {
+      candidates.clear();
+      seen.clear();
+      for (int n = 0; n < int(layer.size()); ++n) {
+        for (int a = 0; a < kActionCount; ++a) {
+          Load(layer[std::size_t(n)]);
+          Tick(kActions[a]);
+          ++result.statesTried;
+          const vormel::VormelValues& v = *game_;
+          if (v.gameState == vormel::StateCleared || v.gameState == vormel::StateEndingWait) {
+            history_.push_back({Step{n, std::uint8_t(a)}});
+            return Finish(result, tick + 1);
+          }
+          if (v.gameState != vormel::StatePlay) continue;  // lost a life
+          const std::uint64_t cellsHash = CellsHash(v);
+          const int changes = layerChanges[std::size_t(n)] + (tick > 0 && layerAction[std::size_t(n)] != a);
+          Candidate c{n,           std::uint8_t(a), StateKey(v, cellsHash), Bucket(v, cellsHash), v.itemsLeft,
+                      Distance(v), changes};
+          auto [it, fresh] = seen.emplace(c.key, int(candidates.size()));
+          if (fresh)
+            candidates.push_back(c);
+          else if (changes < candidates[std::size_t(it->second)].changes)
+            candidates[std::size_t(it->second)] = c;
+        }
+      }
+      std::vector<int> kept = Select(candidates);
+      // Replay the kept ones to get their snapshots.
+      std::vector<Snapshot> next(kept.size());
+      std::vector<int> nextChanges(kept.size());
+      std::vector<std::uint8_t> nextAction(kept.size());
+      std::vector<Step> steps(kept.size());
+      for (std::size_t k = 0; k < kept.size(); ++k) {
+        const Candidate& c = candidates[std::size_t(kept[k])];
+        Load(layer[std::size_t(c.parent)]);
+        Tick(kActions[c.action]);
+        Save(next[k]);
+        nextChanges[k] = c.changes;
+        nextAction[k] = c.action;
+        steps[k] = Step{c.parent, c.action};
+      }
+      history_.push_back(std::move(steps));
+      layer.swap(next);
+      layerChanges.swap(nextChanges);
+      layerAction.swap(nextAction);
+      if (options_.verbose && tick % 25 == 0 && !kept.empty()) {
+        const Candidate& best = candidates[std::size_t(kept[0])];
+        const vormel::VormelValues& v = layer[0].values;
+        std::fprintf(stderr, "tick %d: %zu states, best has %d rings left, %d cells away, at (%d, %d)\n", tick + 1,
+                     kept.size(), best.itemsLeft, best.distance, v.playerX, v.playerY);
+      }
+    }
+    return result;
+  }
+
+ private:
+  // The most promising states, spread over the player's cells: first the
+  // best state of every cell, then the second best, and so on, so the
+  // search keeps looking everywhere it can reach.
+  std::vector<int> Select(const std::vector<Candidate>& candidates) const {
+    std::vector<int> order(candidates.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    auto better = [&](int a, int b) {
+      const Candidate& x = candidates[std::size_t(a)];
+      const Candidate& y = candidates[std::size_t(b)];
+      if (x.itemsLeft != y.itemsLeft) return x.itemsLeft < y.itemsLeft;
+      if (x.distance != y.distance) return x.distance < y.distance;
+      if (x.changes != y.changes) return x.changes < y.changes;
+      return a < b;
+    };
+    std::sort(order.begin(), order.end(), better);
+    std::unordered_map<std::uint64_t, int> perBucket;
+    std::vector<int> rank(candidates.size());
+    for (int i : order) rank[std::size_t(i)] = perBucket[candidates[std::size_t(i)].bucket]++;
+    order.erase(
+        std::remove_if(order.begin(), order.end(), [&](int i) { return rank[std::size_t(i)] >= options_.perBucket; }),
+        order.end());
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      const Candidate& x = candidates[std::size_t(a)];
+      const Candidate& y = candidates[std::size_t(b)];
+      if (x.itemsLeft != y.itemsLeft) return x.itemsLeft < y.itemsLeft;
+      return rank[std::size_t(a)] < rank[std::size_t(b)];
+    });
+    if (int(order.size()) > options_.beamWidth) order.resize(std::size_t(options_.beamWidth));
+    return order;
+  }
+
+  SolverResult Finish(SolverResult& result, int playTicks) {
+    std::vector<std::uint8_t> actions;
+    int node = history_.back()[0].parent;
+    actions.push_back(history_.back()[0].action);
+    for (int layer = int(history_.size()) - 2; layer >= 0; --layer) {
+      const Step& step = history_[std::size_t(layer)][std::size_t(node)];
+      actions.push_back(step.action);
+      node = step.parent;
+    }
+    std::reverse(actions.begin(), actions.end());
+    result.solved = true;
+    result.playTicks = playTicks;
+    result.ticks = prefix_;
+    for (std::uint8_t a : actions) result.ticks.push_back(kActions[a]);
+    return result;
+  }
+
+  void Tick(KeySet keys) {
+    platform_.keys = keys;
+    program_->Timer1Timer();
+  }
+  void Save(Snapshot& s) const {
+    s.values = *game_;
+    s.random = shell_.random.state();
+    s.fireLatch = shell_.fireLatch;
+  }
+  void Load(const Snapshot& s) {
+    static_cast<vormel::VormelValues&>(*game_) = s.values;
+    shell_.random.Seed(s.random);
+    shell_.fireLatch = s.fireLatch;
+  }
+
+  SolverOptions options_;
+  SolverPlatform platform_;
+  shell::Shell shell_;
+  std::unique_ptr<vormel::VormelGame> game_;
+  std::unique_ptr<shell::GameProgram> program_;
+  std::vector<KeySet> prefix_;
+  std::vector<std::vector<Step>> history_;
+};
+
+}  // namespace
+
+SolverResult Solve(const SolverOptions& options) { return Search(options).Run(); }
+
+std::string ReplayText(const SolverOptions& options, const SolverResult& result) {
+  shell::ReplayRecorder recorder;
+  for (KeySet keys : result.ticks) recorder.Add(keys);
+  return "# Vormel, level " + std::to_string(options.level) + ": clears it from the title with --level " +
+         std::to_string(options.level) + " --seed " + std::to_string(options.seed) + " (" +
+         std::to_string(result.playTicks) + " ticks of play).\n# Found by tools/vormel-solver.\n" + recorder.Text();
+}
+
+}  // namespace vormel_solver

@@ -1,0 +1,34 @@
+#pragma once
+// Finds a way through one of Vormel's built-in levels by searching over the
+// real game: every step copies a game snapshot, runs one tick with one of
+// the six play inputs and keeps the states worth following.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/core/input.h"
+
+namespace vormel_solver {
+
+struct SolverOptions {
+  int level = 1;           // 1-based, as --level
+  std::uint32_t seed = 1;  // as --seed
+  int maxTicks = 3000;     // of play, after the start
+  int beamWidth = 5000;    // states kept per tick
+  int perBucket = 4;         // states kept per bucket of alike states
+  bool verbose = false;
+};
+
+struct SolverResult {
+  bool solved = false;
+  std::vector<shell::KeySet> ticks;  // every tick's keys from the first one, the title's included
+  int playTicks = 0;
+  long long statesTried = 0;
+};
+
+SolverResult Solve(const SolverOptions& options);
+
+// The replay text of a result, with a comment naming the level.
+std::string ReplayText(const SolverOptions& options, const SolverResult& result);
+
+}  // namespace vormel_solver
