@@ -42,6 +42,12 @@ class TForm1 : public QMainWindow, public Platform {
   // (the editor's "save changes?" question).
   void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
   QWidget* editor() const { return editor_; }
+  // The editor's Open without its dialog, for a level file named on the
+  // command line; the editor window sets it.
+  void SetEditorOpen(std::function<void(const std::string&)> open) { editorOpen_ = std::move(open); }
+  // --edit: shows the editor and, unless levelPath is "", opens that file in
+  // it as Open would. Without an editor the game simply runs.
+  void StartEditing(const std::string& levelPath);
 
   // Platform.
   KeySet HeldKeys() override;
@@ -102,6 +108,7 @@ class TForm1 : public QMainWindow, public Platform {
   std::unique_ptr<GameProgram> program_;
   QWidget* editor_ = nullptr;
   std::function<bool()> closeGuard_;
+  std::function<void(const std::string&)> editorOpen_;
   std::vector<long long> tickTimes_;  // for --tick-log, reserved up front
   bool finished_ = false;
 };

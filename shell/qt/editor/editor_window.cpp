@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <cmath>
+#include <filesystem>
 
 namespace shell::qt {
 namespace {
@@ -40,6 +41,8 @@ const ItemEntry kEditItems[] = {
     {&EditorWindow::Back1, "&Back", Qt::Key_F6, &EditorWindow::Back1Click},
     {nullptr, "-", Qt::Key_unknown, nullptr},
     {&EditorWindow::Clear1, "&Clear", Qt::Key_unknown, &EditorWindow::Clear1Click},
+    {&EditorWindow::Undo1, "Undo", Qt::CTRL | Qt::Key_Z, &EditorWindow::Undo1Click},
+    {&EditorWindow::Redo1, "Redo", Qt::CTRL | Qt::Key_Y, &EditorWindow::Redo1Click},
 };
 
 const MenuEntry kMenus[] = {
@@ -96,10 +99,18 @@ EditorWindow::EditorWindow(TForm1& form, const CoreFactory& makeCore)
   core_->FormCreate();
   form_.SetEditor(this);
   form_.SetCloseGuard([this] { return ConfirmClose(); });
+  form_.SetEditorOpen([this](const std::string& path) {
+    // A name from the command line is relative to where the program was
+    // started; Save must offer that same file, not one in the dialog's folder.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    OpenSet(error ? path : absolute.string());
+  });
 }
 
 EditorWindow::~EditorWindow() {
   form_.SetCloseGuard(nullptr);
+  form_.SetEditorOpen(nullptr);
   if (form_.editor() == this) form_.SetEditor(nullptr);
 }
 
@@ -144,7 +155,11 @@ void EditorWindow::Open1Click() {
   if (OpenDialog1->exec() != QDialog::Accepted) return;
   const QStringList chosen = OpenDialog1->selectedFiles();
   if (chosen.isEmpty()) return;
-  const editor::FileResult result = core_->OpenFile(QFile::encodeName(chosen.first()).toStdString());
+  OpenSet(QFile::encodeName(chosen.first()).toStdString());
+}
+
+void EditorWindow::OpenSet(const std::string& path) {
+  const editor::FileResult result = core_->OpenFile(path);
   if (!result.ok) ReportFailure(result);
 }
 
@@ -197,6 +212,11 @@ void EditorWindow::keyPressEvent(QKeyEvent* event) {
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != Image1) return QMainWindow::eventFilter(watched, event);
   const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonRelease) {
+    // Ends the undo step of the press and its drag.
+    core_->Image1MouseUp();
+    return true;
+  }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
     return QMainWindow::eventFilter(watched, event);
 

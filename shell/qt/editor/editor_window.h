@@ -46,6 +46,8 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   QAction* NextFloor1;
   QAction* Back1;
   QAction* Clear1;
+  QAction* Undo1;
+  QAction* Redo1;
   QFileDialog* OpenDialog1;
   QFileDialog* SaveDialog1;
 
@@ -57,6 +59,8 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   void NextFloor1Click() { core_->NextFloor1Click(); }
   void Back1Click() { core_->Back1Click(); }
   void Clear1Click();
+  void Undo1Click() { core_->Undo1Click(); }
+  void Redo1Click() { core_->Redo1Click(); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -67,6 +71,8 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   void BuildDialogs();
   // Runs the save dialog and writes the set; true when it was written.
   bool SaveSet();
+  // Opens path into the set; a failure is shown in a box.
+  void OpenSet(const std::string& path);
   void ReportFailure(const editor::FileResult& result);
 
   TForm1& form_;

@@ -186,10 +186,45 @@ TYPED_TEST_P(EditorBehaviour, CodesPastThePaletteShowAMarkAndSurviveASave) {
   EXPECT_EQ(ReadAll(this->dir.File("again.dat")), bytes);
 }
 
+TYPED_TEST_P(EditorBehaviour, UndoAndRedoReachEveryFloorOfTheSet) {
+  const int last = TypeParam::kFloors - 1;
+  std::vector<std::uint8_t> file(TypeParam::kSetBytes);
+  for (std::size_t i = 0; i < file.size(); ++i) file[i] = std::uint8_t((i * 5 + 1) % (16 * TypeParam::kPaletteRows));
+  WriteAll(this->dir.File("set.dat"), file);
+  ASSERT_TRUE(this->editor.OpenFile(this->dir.File("set.dat")).ok);
+  for (int i = 0; i < last; ++i) this->editor.NextFloor1Click();
+  this->Select(18);
+  this->editor.Image1MouseDown(MouseButton::Left, false, CellX(4), CellY(2));
+  this->editor.Image1MouseUp();
+  std::vector<std::uint8_t> painted = file;
+  painted[std::size_t(last) * 240 + 2 * 16 + 4] = 18;
+  ASSERT_EQ(this->Set(), painted);
+  ASSERT_TRUE(this->editor.modified());
+  for (int i = 0; i < last; ++i) this->editor.Back1Click();
+
+  // Undoing the paint brings its floor back on screen.
+  this->editor.Undo1Click();
+  EXPECT_EQ(this->Set(), file);
+  EXPECT_EQ(this->host.caption, std::to_string(TypeParam::kFloors));
+  EXPECT_TRUE(this->Shows(4, 2, file[std::size_t(last) * 240 + 2 * 16 + 4]));
+  EXPECT_FALSE(this->editor.modified());
+  // Undoing the Open gives back the empty set it replaced.
+  this->editor.Undo1Click();
+  EXPECT_EQ(this->Set(), std::vector<std::uint8_t>(TypeParam::kSetBytes, 0));
+  EXPECT_EQ(this->host.caption, std::to_string(TypeParam::kFloors));
+  EXPECT_TRUE(this->Shows(4, 2, 0));
+  EXPECT_TRUE(this->editor.modified());
+
+  this->editor.Redo1Click();
+  this->editor.Redo1Click();
+  EXPECT_EQ(this->Set(), painted);
+  EXPECT_TRUE(this->Shows(4, 2, 18));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(EditorBehaviour, AFreshSetSavesAsZeroBytes, SaveAndReopenGiveBackEveryFloor,
                             AFileReplacesOnlyTheBytesItHas, OpenShowsFloorOne, ShiftAndLeftPickUpTheCellsCode,
                             LeftPaintsAndPaintingCodeZeroErases, APaletteClickAtXZeroDoesNothing,
                             NextAndBackStopAtTheEnds, ClearEmptiesOnlyTheShownFloor,
-                            CodesPastThePaletteShowAMarkAndSurviveASave);
+                            CodesPastThePaletteShowAMarkAndSurviveASave, UndoAndRedoReachEveryFloorOfTheSet);
 
 }  // namespace shell::editor::testing

@@ -217,7 +217,7 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
   for (QAction* menu : editor.menuBar()->actions()) bar << menu->text();
   EXPECT_EQ(bar, (QStringList{"&File", "&Edit"}));
   EXPECT_EQ(Captions(editor.File1), (QStringList{"&Open", "&Save", "&Play", "-", "&Quit"}));
-  EXPECT_EQ(Captions(editor.Edit1), (QStringList{"&Next Floor", "&Back", "-", "&Clear"}));
+  EXPECT_EQ(Captions(editor.Edit1), (QStringList{"&Next Floor", "&Back", "-", "&Clear", "Undo", "Redo"}));
   struct Shortcut {
     QAction* item;
     QKeySequence keys;
@@ -226,7 +226,8 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
        {Shortcut{editor.Open1, QKeySequence(Qt::Key_F3)}, Shortcut{editor.Save1, QKeySequence(Qt::Key_F2)},
         Shortcut{editor.Play1, QKeySequence(Qt::Key_F4)}, Shortcut{editor.Quit1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         Shortcut{editor.NextFloor1, QKeySequence(Qt::Key_F7)}, Shortcut{editor.Back1, QKeySequence(Qt::Key_F6)},
-        Shortcut{editor.Clear1, QKeySequence()}})
+        Shortcut{editor.Clear1, QKeySequence()}, Shortcut{editor.Undo1, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        Shortcut{editor.Redo1, QKeySequence(Qt::CTRL | Qt::Key_Y)}})
     EXPECT_EQ(s.item->shortcut(), s.keys) << s.item->text().toStdString();
 
   const QString folder = QString::fromStdString(form.shell().programDir);

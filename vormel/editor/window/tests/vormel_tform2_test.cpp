@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QTest>
 #include <csignal>
 
 #include "shell/qt/editor/tests/editor_window_test_support.h"
@@ -72,6 +73,40 @@ TEST(VormelEditorWindow, MouseAndKeysReachTheEditor) {
   EXPECT_EQ(p.editor.windowTitle(), "2");
   p.editor.Back1->trigger();
   EXPECT_EQ(p.editor.windowTitle(), "1");
+}
+
+TEST(VormelEditorWindow, UndoAndRedoFromTheMenuAndTheirKeys) {
+  VormelProgram p;
+  p.form.ShowEditor();
+  QApplication::setActiveWindow(&p.editor);
+  QWidget* view = p.editor.Image1;
+  SendKey(view, Qt::Key_G);  // code 1
+  // A drag along row 1 from press to release, then a click: two steps.
+  SendMouse(view, QEvent::MouseButtonPress, CellX(1), CellY(1), Qt::LeftButton, Qt::LeftButton);
+  for (int cx = 2; cx <= 4; ++cx) SendMouse(view, QEvent::MouseMove, CellX(cx), CellY(1), Qt::NoButton, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseButtonRelease, CellX(4), CellY(1), Qt::LeftButton, Qt::NoButton);
+  SendMouse(view, QEvent::MouseButtonPress, CellX(8), CellY(8), Qt::LeftButton, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseButtonRelease, CellX(8), CellY(8), Qt::LeftButton, Qt::NoButton);
+  auto row1 = [&p] {
+    std::vector<int> codes;
+    for (int cx = 1; cx <= 4; ++cx) codes.push_back(p.core().Cell(cx, 1));
+    return codes;
+  };
+  ASSERT_EQ(row1(), (std::vector<int>{1, 1, 1, 1}));
+  ASSERT_EQ(p.core().Cell(8, 8), 1);
+
+  p.editor.Undo1->trigger();
+  EXPECT_EQ(p.core().Cell(8, 8), 0);
+  EXPECT_EQ(row1(), (std::vector<int>{1, 1, 1, 1}));
+  QTest::keyClick(&p.editor, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(row1(), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_FALSE(p.core().modified());
+  QTest::keyClick(&p.editor, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(row1(), (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(p.core().Cell(8, 8), 0);
+  p.editor.Redo1->trigger();
+  EXPECT_EQ(p.core().Cell(8, 8), 1);
+  EXPECT_TRUE(p.core().modified());
 }
 
 TEST(VormelEditorWindow, ClearAsksFirst) {

@@ -1,0 +1,18 @@
+// `dinkett --edit [FILE]`: the whole program under the offscreen platform.
+#include <gtest/gtest.h>
+
+#include "dinkett/core/profile.h"
+#include "dinkett/editor/window/tform2.h"
+#include "shell/qt/editor/tests/edit_option_test_support.h"
+
+namespace dinkett {
+namespace {
+
+std::unique_ptr<shell::Game> MakeGame(shell::Shell& shell) { return std::make_unique<DinkettGame>(shell); }
+
+TEST(DinkettEditOption, ShowsTheEditorWithTheFileOpened) {
+  shell::qt::testing::ExpectTheEditOption<TForm2>(kProfile, &MakeGame, 3840);
+}
+
+}  // namespace
+}  // namespace dinkett
