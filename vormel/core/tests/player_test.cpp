@@ -421,6 +421,35 @@ TEST(TouchingCells, AWarpMovesTheCellsTheRestOfTheTouchesLookAt) {
   EXPECT_EQ(h.CuesPlayed("EG.WAV"), 1);
 }
 
+TEST(TouchingCells, AfterAWarpToTheRightEdgeTheCellBeyondCountsAsEmpty) {
+  // The touch right of the partner in column 15 lies outside the grid; it
+  // must not reach the first cell of the next row.
+  Harness h;
+  h.PlayMap(
+      "................\n"
+      "................\n"
+      "................\n"
+      "................\n"
+      "................\n"
+      "..-............-\n"
+      "o...............\n"
+      "................\n"
+      "................\n"
+      "................\n"
+      "................\n"
+      ".......P........\n"
+      "################\n"
+      "................\n"
+      "................\n");
+  h.game.playerX = 25;
+  h.game.playerY = 50;
+  h.Tick();
+  EXPECT_EQ(h.game.touchBase, 5 * kColumns + 15);
+  EXPECT_EQ(h.Cell(0, 6), CellItem);
+  EXPECT_EQ(h.game.itemsLeft, 1);
+  EXPECT_EQ(h.game.score, 0);
+}
+
 TEST(TouchingCells, WarpsWaitTwentyTicksBeforeSendingThePlayerBack) {
   Harness h;
   h.PlayMap(
