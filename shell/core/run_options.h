@@ -18,9 +18,9 @@ struct RunOptions {
   bool dump = false;
   std::string screenshotPath;
   std::string saveFilePath;
-  std::string tickLogPath;
+  std::string tickLogPath;   // windowed: each tick's monotonic time in ns
   bool edit = false;         // start with the level editor shown
-  std::string editFilePath;  // ... with this level file opened  // windowed: each tick's monotonic time in ns
+  std::string editFilePath;  // ... with this level file opened
 };
 
 // False on a bad option; error then names it.
