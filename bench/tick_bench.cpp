@@ -12,6 +12,7 @@
 #include "lurigo/core/profile.h"
 #include "ratio_reporter.h"
 #include "shell/core/program.h"
+#include "shell/core/quiet_platform.h"
 #include "vormel/core/profile.h"
 #include "vormel/core/vormel_game.h"
 
@@ -19,18 +20,6 @@ namespace {
 
 using shell::KeyBit;
 
-class BenchPlatform final : public shell::Platform {
- public:
-  shell::KeySet keys = 0;
-  shell::KeySet HeldKeys() override { return keys; }
-  bool JoystickCaps(shell::JoystickRange&) override { return false; }
-  bool JoystickPosition(shell::JoystickPosition&) override { return false; }
-  void PlayWave(const std::string&) override {}
-  void CloseMainWindow() override {}
-  void ShowEditor() override {}
-  void EnableTimer() override {}
-  void Present() override {}
-};
 
 shell::KeySet BusyKeys(long tick) {
   static const shell::KeySet pattern[] = {
@@ -49,7 +38,7 @@ template <typename GameType>
 void PlayTicks(benchmark::State& state, const shell::GameProfile& profile, int level) {
   for (auto _ : state) {
     state.PauseTiming();
-    BenchPlatform platform;
+    shell::QuietPlatform platform;
     shell::Shell shell(profile, platform);
     auto game = std::make_unique<GameType>(shell);
     shell::GameProgram program(shell, *game);

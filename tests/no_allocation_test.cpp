@@ -11,7 +11,7 @@
 #include "lurigo/core/lurigo_game.h"
 #include "lurigo/core/profile.h"
 #include "shell/core/program.h"
-#include "shell/core/tests/fake_game.h"
+#include "shell/core/quiet_platform.h"
 #include "vormel/core/profile.h"
 #include "vormel/core/vormel_game.h"
 
@@ -54,16 +54,9 @@ shell::KeySet BusyKeys(long tick) {
   return pattern[(tick / 7) % std::size(pattern)];
 }
 
-// Keeps nothing, so the platform itself allocates nothing.
-class QuietPlatform : public shell::testing::FakePlatform {
- public:
-  void PlayWave(const std::string&) override { ++cues; }
-  long cues = 0;
-};
-
 template <typename GameType>
 long AllocationsInPlay(const shell::GameProfile& profile, int level) {
-  QuietPlatform platform;
+  shell::QuietPlatform platform;  // keeps nothing, so it allocates nothing
   shell::Shell shell(profile, platform);
   GameType game(shell);
   shell::GameProgram program(shell, game);

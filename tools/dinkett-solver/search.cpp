@@ -7,6 +7,7 @@
 #include "dinkett/core/dinkett_game.h"
 #include "dinkett/core/profile.h"
 #include "shell/core/program.h"
+#include "shell/core/quiet_platform.h"
 
 namespace dinkett_solver {
 namespace {
@@ -14,18 +15,7 @@ namespace {
 using dinkett::DinkettValues;
 using shell::KeyBit;
 
-class QuietPlatform final : public shell::Platform {
- public:
-  shell::KeySet keys = 0;
-  shell::KeySet HeldKeys() override { return keys; }
-  bool JoystickCaps(shell::JoystickRange&) override { return false; }
-  bool JoystickPosition(shell::JoystickPosition&) override { return false; }
-  void PlayWave(const std::string&) override {}
-  void CloseMainWindow() override {}
-  void ShowEditor() override {}
-  void EnableTimer() override {}
-  void Present() override {}
-};
+using shell::QuietPlatform;
 
 constexpr shell::KeySet kZ = KeyBit(shell::KeyZ), kX = KeyBit(shell::KeyX);
 constexpr shell::KeySet kUp = KeyBit(shell::KeyUp), kDown = KeyBit(shell::KeyDown);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "shell/core/program.h"
+#include "shell/core/quiet_platform.h"
 #include "shell/core/replay.h"
 #include "vormel/core/profile.h"
 #include "vormel/core/vormel_game.h"
@@ -28,18 +29,6 @@ constexpr KeySet kActions[] = {
 };
 constexpr int kActionCount = int(std::size(kActions));
 
-class SolverPlatform final : public shell::Platform {
- public:
-  KeySet keys = 0;
-  shell::KeySet HeldKeys() override { return keys; }
-  bool JoystickCaps(shell::JoystickRange&) override { return false; }
-  bool JoystickPosition(shell::JoystickPosition&) override { return false; }
-  void PlayWave(const std::string&) override {}
-  void CloseMainWindow() override {}
-  void ShowEditor() override {}
-  void EnableTimer() override {}
-  void Present() override {}
-};
 
 // Everything a tick reads: the game's values and the shell's few.
 struct Snapshot {
@@ -268,7 +257,7 @@ class Search {
   }
 
   SolverOptions options_;
-  SolverPlatform platform_;
+  shell::QuietPlatform platform_;
   shell::Shell shell_;
   std::unique_ptr<vormel::VormelGame> game_;
   std::unique_ptr<shell::GameProgram> program_;
