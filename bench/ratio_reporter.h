@@ -26,8 +26,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf("\n%-48s %14s %8s\n", "per item", "time (ns)", "ratio");
     for (const auto& [name, time] : results_) {
       const double* reference = ReferenceFor(name);
-      std::printf("%-48s %14.1f %8s\n", name.c_str(), time,
-                  reference ? Format(time / *reference).c_str() : "-");
+      std::printf("%-48s %14.1f %8s\n", name.c_str(), time, reference ? Format(time / *reference).c_str() : "-");
     }
   }
 

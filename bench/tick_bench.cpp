@@ -20,11 +20,11 @@ namespace {
 
 using shell::KeyBit;
 
-
 shell::KeySet BusyKeys(long tick) {
   static const shell::KeySet pattern[] = {
-      KeyBit(shell::KeyRight), shell::KeySet(KeyBit(shell::KeyRight) | KeyBit(shell::KeyZ)), KeyBit(shell::KeyUp),
-      shell::KeySet(KeyBit(shell::KeyLeft) | KeyBit(shell::KeyX)), KeyBit(shell::KeySpace), KeyBit(shell::KeyLeft),
+      KeyBit(shell::KeyRight), shell::KeySet(KeyBit(shell::KeyRight) | KeyBit(shell::KeyZ)),
+      KeyBit(shell::KeyUp),    shell::KeySet(KeyBit(shell::KeyLeft) | KeyBit(shell::KeyX)),
+      KeyBit(shell::KeySpace), KeyBit(shell::KeyLeft),
   };
   return pattern[(tick / 5) % std::size(pattern)];
 }

@@ -8,15 +8,9 @@ const char* const kCueFiles[] = {"TAK.WAV", "KICK.WAV", "WIN.WAV", "CLIA.WAV", "
 }  // namespace
 
 const shell::GameProfile kProfile = {
-    "dinkett",
-    "Dinkett",
-    {/*hasUp*/ true, /*readsE*/ true, /*button2Alone*/ true},
-    34,
-    kCueFiles,
-    int(std::size(kCueFiles)),
-    true,
-    true,
-    shell::SaveNaming::ProgramExtension,
+    "dinkett",    "Dinkett", {/*hasUp*/ true, /*readsE*/ true, /*button2Alone*/ true},
+    34,           kCueFiles, int(std::size(kCueFiles)),
+    true,         true,      shell::SaveNaming::ProgramExtension,
     &SpriteSheet,
 };
 

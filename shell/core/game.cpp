@@ -5,7 +5,9 @@
 namespace shell {
 
 Shell::Shell(const GameProfile& profile, Platform& platform)
-    : profile(profile), platform(platform), sheet(ExpandSheet(profile.sheet())),
+    : profile(profile),
+      platform(platform),
+      sheet(ExpandSheet(profile.sheet())),
       sound(profile.cueFiles, profile.cueCount) {}
 
 void Shell::PlayCue(int cue) {

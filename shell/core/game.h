@@ -21,10 +21,10 @@ class Platform {
  public:
   virtual ~Platform() = default;
   virtual KeySet HeldKeys() = 0;
-  virtual bool JoystickCaps(JoystickRange& range) = 0;           // false: no joystick
+  virtual bool JoystickCaps(JoystickRange& range) = 0;            // false: no joystick
   virtual bool JoystickPosition(JoystickPosition& position) = 0;  // false: this read failed
   virtual void PlayWave(const std::string& path) = 0;             // asynchronous, one voice
-  virtual void CloseMainWindow() = 0;  // saves now; the program ends after this tick
+  virtual void CloseMainWindow() = 0;                             // saves now; the program ends after this tick
   virtual void ShowEditor() = 0;
   virtual void EnableTimer() = 0;
   virtual void Present() = 0;
@@ -44,7 +44,7 @@ struct GameProfile {
   const char* const* cueFiles;
   int cueCount;
   bool hasEditor;
-  bool hasSuicideItem;     // Dinkett and Lurigo show "Suicide"
+  bool hasSuicideItem;  // Dinkett and Lurigo show "Suicide"
   SaveNaming saveNaming;
   const SheetImage& (*sheet)();
 };

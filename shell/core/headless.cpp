@@ -1,7 +1,7 @@
 #include "headless.h"
 
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 
 #include "png_writer.h"
@@ -50,8 +50,8 @@ std::uint32_t SeedFor(const RunOptions& options) {
   return options.seed ? *options.seed : std::uint32_t(std::time(nullptr));
 }
 
-bool FinishRun(const RunOptions& options, const GameProfile& profile, const GameProgram& program,
-               const Shell& shell, const Game& game, const ReplayRecorder& recorder, std::string& error) {
+bool FinishRun(const RunOptions& options, const GameProfile& profile, const GameProgram& program, const Shell& shell,
+               const Game& game, const ReplayRecorder& recorder, std::string& error) {
   if (!options.recordPath.empty() && !recorder.Save(options.recordPath)) {
     error = "cannot write the record file '" + options.recordPath + "'";
     return false;

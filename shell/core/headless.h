@@ -22,8 +22,8 @@ std::uint32_t SeedFor(const RunOptions& options);
 
 // Writes the record, screenshot and dump the options ask for. False with
 // error set when a file cannot be written.
-bool FinishRun(const RunOptions& options, const GameProfile& profile, const GameProgram& program,
-               const Shell& shell, const Game& game, const ReplayRecorder& recorder, std::string& error);
+bool FinishRun(const RunOptions& options, const GameProfile& profile, const GameProgram& program, const Shell& shell,
+               const Game& game, const ReplayRecorder& recorder, std::string& error);
 
 // The whole headless run; returns the process exit status.
 int RunHeadless(const GameProfile& profile, GameFactory factory, const RunOptions& options);

@@ -45,9 +45,9 @@ JoystickLimits CalibrateJoystick(const JoystickRange& range);
 
 // Where the games' polls differ.
 struct PollRules {
-  bool hasUp;          // Lurigo has no up
-  bool readsE;         // only the games with an editor
-  bool button2Alone;   // joystick button 2 alone fires only in Dinkett
+  bool hasUp;         // Lurigo has no up
+  bool readsE;        // only the games with an editor
+  bool button2Alone;  // joystick button 2 alone fires only in Dinkett
 };
 
 // What joystick 1 adds to this tick's flags.

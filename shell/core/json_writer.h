@@ -15,8 +15,7 @@ class JsonWriter {
   void EndArray();
 
   template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-  void Field(const char* key, T value) {
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) void Field(const char* key, T value) {
     Number(key, static_cast<long long>(value));
   }
   void Field(const char* key, bool value);

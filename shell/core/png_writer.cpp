@@ -87,8 +87,7 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* 
   return png;
 }
 
-bool WritePng(const std::string& path, int width, int height, const std::uint32_t* rgb, int scale,
-              bool blackIsClear) {
+bool WritePng(const std::string& path, int width, int height, const std::uint32_t* rgb, int scale, bool blackIsClear) {
   std::vector<std::uint8_t> png = EncodePng(width, height, rgb, scale, blackIsClear);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;

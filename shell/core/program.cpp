@@ -1,9 +1,9 @@
 #include "program.h"
 
+#include <unistd.h>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace shell {
 
@@ -26,9 +26,12 @@ std::string UserDataSavePath(const GameProfile& profile, const std::string& prog
                              const char* home) {
   std::string base;
   // A relative XDG_DATA_HOME is invalid and ignored, as the convention asks.
-  if (xdgDataHome && xdgDataHome[0] == '/') base = xdgDataHome;
-  else if (home && home[0] != '\0') base = std::string(home) + "/.local/share";
-  else return {};
+  if (xdgDataHome && xdgDataHome[0] == '/')
+    base = xdgDataHome;
+  else if (home && home[0] != '\0')
+    base = std::string(home) + "/.local/share";
+  else
+    return {};
   const std::string beside = SavePathFor(profile, programPath);
   return base + "/" + profile.id + "/" + beside.substr(ProgramDirOf(beside).size());
 }

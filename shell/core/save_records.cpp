@@ -19,9 +19,8 @@ void LoadRaw(const std::string& savePath, RawSaveRecord<N>& record) {
 VormelRecord EncodeSaveRecord(const VormelProgress& progress) {
   const std::uint8_t lo = std::uint8_t(progress.highScore);
   const std::uint8_t hi = std::uint8_t(progress.highScore >> 8);
-  return {std::uint8_t((lo ^ 0x5A) + 23), std::uint8_t((hi ^ 0x33) + 9), std::uint8_t((hi ^ 0x6C) + 9),
-          std::uint8_t((lo ^ 0x41) + 23), std::uint8_t(progress.levelReached),
-          std::uint8_t(progress.continuesLeft)};
+  return {std::uint8_t((lo ^ 0x5A) + 23), std::uint8_t((hi ^ 0x33) + 9),       std::uint8_t((hi ^ 0x6C) + 9),
+          std::uint8_t((lo ^ 0x41) + 23), std::uint8_t(progress.levelReached), std::uint8_t(progress.continuesLeft)};
 }
 
 bool DecodeSaveRecord(const VormelRecord& record, VormelProgress& progress) {

@@ -8,8 +8,8 @@ namespace shell {
 struct SheetImage {
   int width;
   int height;
-  const std::uint8_t* indices;  // width * height, row-major
-  const std::uint32_t* palette; // 0x00RRGGBB per index
+  const std::uint8_t* indices;   // width * height, row-major
+  const std::uint32_t* palette;  // 0x00RRGGBB per index
   int paletteSize;
 };
 

@@ -26,10 +26,26 @@ Surface ExpandSheet(const SheetImage& image) {
 
 void Blit(const Surface& src, int sx, int sy, int w, int h, Surface& dst, int dx, int dy, RasterOp op) {
   // Trim the left/top overhang of either surface, then the right/bottom.
-  if (sx < 0) { w += sx; dx -= sx; sx = 0; }
-  if (sy < 0) { h += sy; dy -= sy; sy = 0; }
-  if (dx < 0) { w += dx; sx -= dx; dx = 0; }
-  if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+  if (sx < 0) {
+    w += sx;
+    dx -= sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    h += sy;
+    dy -= sy;
+    sy = 0;
+  }
+  if (dx < 0) {
+    w += dx;
+    sx -= dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    h += dy;
+    sy -= dy;
+    dy = 0;
+  }
   w = std::min({w, src.width() - sx, dst.width() - dx});
   h = std::min({h, src.height() - sy, dst.height() - dy});
   if (w <= 0 || h <= 0) return;
@@ -55,8 +71,14 @@ void Blit(const Surface& src, int sx, int sy, int w, int h, Surface& dst, int dx
 }
 
 void FillBlack(Surface& dst, int x, int y, int w, int h) {
-  if (x < 0) { w += x; x = 0; }
-  if (y < 0) { h += y; y = 0; }
+  if (x < 0) {
+    w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    h += y;
+    y = 0;
+  }
   w = std::min(w, dst.width() - x);
   h = std::min(h, dst.height() - y);
   if (w <= 0 || h <= 0) return;

@@ -13,8 +13,7 @@ int CentredColumn(int length) {
 void DrawString(Surface& display, const Surface& sheet, int fontOffset, int column, int row, const char* text) {
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p, ++column) {
     int code = *p;
-    Blit(sheet, (code % 16) * 8, (code / 16) * 8 + fontOffset, 8, 8, display, column * 8, row * 8,
-         RasterOp::SRCPAINT);
+    Blit(sheet, (code % 16) * 8, (code / 16) * 8 + fontOffset, 8, 8, display, column * 8, row * 8, RasterOp::SRCPAINT);
   }
 }
 

@@ -7,17 +7,28 @@ namespace shell::qt {
 
 Key KeyFromQt(int qtKey) {
   switch (qtKey) {
-    case Qt::Key_Up: return KeyUp;
-    case Qt::Key_Right: return KeyRight;
-    case Qt::Key_Down: return KeyDown;
-    case Qt::Key_Left: return KeyLeft;
-    case Qt::Key_Space: return KeySpace;
-    case Qt::Key_Escape: return KeyEscape;
-    case Qt::Key_F1: return KeyF1;
-    case Qt::Key_Z: return KeyZ;
-    case Qt::Key_X: return KeyX;
-    case Qt::Key_E: return KeyE;
-    default: return kKeyCount;
+    case Qt::Key_Up:
+      return KeyUp;
+    case Qt::Key_Right:
+      return KeyRight;
+    case Qt::Key_Down:
+      return KeyDown;
+    case Qt::Key_Left:
+      return KeyLeft;
+    case Qt::Key_Space:
+      return KeySpace;
+    case Qt::Key_Escape:
+      return KeyEscape;
+    case Qt::Key_F1:
+      return KeyF1;
+    case Qt::Key_Z:
+      return KeyZ;
+    case Qt::Key_X:
+      return KeyX;
+    case Qt::Key_E:
+      return KeyE;
+    default:
+      return kKeyCount;
   }
 }
 
@@ -37,7 +48,8 @@ bool KeyTracker::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyRelease) held_ &= KeySet(~KeyBit(k));
         // Keys typed into a dialog (a file name, Escape to cancel) are the
         // dialog's, not the game's: the ticks go on behind it.
-        else if (!QApplication::activeModalWidget()) held_ |= KeyBit(k);
+        else if (!QApplication::activeModalWidget())
+          held_ |= KeyBit(k);
       }
       break;
     }

@@ -13,8 +13,7 @@
 
 namespace shell::qt {
 
-TForm1::TForm1(const GameProfile& profile, GameFactory factory, const RunOptions& options,
-                               Devices devices)
+TForm1::TForm1(const GameProfile& profile, GameFactory factory, const RunOptions& options, Devices devices)
     : profile_(profile), options_(options), devices_(devices) {
   std::string error;
   if (!LoadOptionReplay(options_, replay_, error)) throw std::runtime_error(error);
@@ -34,8 +33,8 @@ TForm1::TForm1(const GameProfile& profile, GameFactory factory, const RunOptions
 
   BuildMenus();
   FullScreen = new QAction("Full screen", this);
-  FullScreen->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter),
-                            QKeySequence(Qt::Key_F11)});
+  FullScreen->setShortcuts(
+      {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter), QKeySequence(Qt::Key_F11)});
   connect(FullScreen, &QAction::triggered, this, &TForm1::ToggleFullScreen);
   addAction(FullScreen);
   if (!options_.tickLogPath.empty()) tickTimes_.reserve(1 << 20);
@@ -98,8 +97,8 @@ void TForm1::FormCreate() {
     QRect area = screen->availableGeometry();
     move(area.center() - rect().center());
   }
-  const std::string savePath = options_.saveFilePath.empty() ? ChooseSavePath(profile_, RunningProgramPath())
-                                                               : options_.saveFilePath;
+  const std::string savePath =
+      options_.saveFilePath.empty() ? ChooseSavePath(profile_, RunningProgramPath()) : options_.saveFilePath;
   program_->FormCreate(SeedFor(options_), RunningProgramPath(), savePath);
 }
 
@@ -110,9 +109,7 @@ KeySet TForm1::HeldKeys() {
   return keys;
 }
 
-bool TForm1::JoystickCaps(JoystickRange& range) {
-  return devices_.joystick && devices_.joystick->Caps(range);
-}
+bool TForm1::JoystickCaps(JoystickRange& range) { return devices_.joystick && devices_.joystick->Caps(range); }
 
 bool TForm1::JoystickPosition(shell::JoystickPosition& position) {
   return devices_.joystick && devices_.joystick->Position(position);
@@ -149,9 +146,9 @@ void TForm1::Guarded(const std::function<void()>& handler) {
 
 void TForm1::Timer1Timer() {
   if (!options_.tickLogPath.empty() && tickTimes_.size() < tickTimes_.capacity()) {
-    tickTimes_.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count());
+    tickTimes_.push_back(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
   }
   Guarded([this] { program_->Timer1Timer(); });
   if (devices_.audio) devices_.audio->PauseWhenIdle();
@@ -173,9 +170,7 @@ void TForm1::Suicide1Click() {
   Guarded([this] { program_->Suicide1Click(); });
 }
 
-void TForm1::Veryfast1Click(QAction* item) {
-  Timer1.setInterval(item->data().toInt());
-}
+void TForm1::Veryfast1Click(QAction* item) { Timer1.setInterval(item->data().toInt()); }
 
 void TForm1::N160X1601Click(QAction* item) {
   const int side = item->data().toInt() * 160;
@@ -184,8 +179,10 @@ void TForm1::N160X1601Click(QAction* item) {
 
 void TForm1::ToggleFullScreen() {
   // Image1 fills the client area in either state, stretched as in any size.
-  if (isFullScreen()) showNormal();
-  else showFullScreen();
+  if (isFullScreen())
+    showNormal();
+  else
+    showFullScreen();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

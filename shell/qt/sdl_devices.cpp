@@ -1,8 +1,8 @@
 #include "shell/qt/sdl_devices.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstdio>
 
 namespace shell::qt {
 namespace {

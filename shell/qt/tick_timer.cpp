@@ -1,8 +1,8 @@
 #include "shell/qt/tick_timer.h"
 
-#include <QSocketNotifier>
 #include <sys/timerfd.h>
 #include <unistd.h>
+#include <QSocketNotifier>
 
 #include <cerrno>
 #include <cstdint>

@@ -15,11 +15,10 @@
 namespace {
 
 // The three games' cue tables, cue 0 first.
-const std::vector<std::string> kVormelCues = {"TAK.WAV",     "WA6.WAV",  "CLIA.WAV", "FALL.WAV",
-                                              "JUMPING.WAV", "BOM3.WAV", "DIE.WAV",  "KACH.WAV",
-                                              "STA.WAV",     "FOOD.WAV", "EG.WAV"};
+const std::vector<std::string> kVormelCues = {"TAK.WAV", "WA6.WAV",  "CLIA.WAV", "FALL.WAV", "JUMPING.WAV", "BOM3.WAV",
+                                              "DIE.WAV", "KACH.WAV", "STA.WAV",  "FOOD.WAV", "EG.WAV"};
 const std::vector<std::string> kDinkettCues = {"TAK.WAV", "KICK.WAV", "WIN.WAV", "CLIA.WAV", "EG.WAV", "JUMPING.WAV"};
-const std::vector<std::string> kLurigoCues = {"BUY.WAV", "CLIA.WAV", "DIE.WAV",  "ERA.WAV",  "ITM.WAV",
+const std::vector<std::string> kLurigoCues = {"BUY.WAV", "CLIA.WAV", "DIE.WAV", "ERA.WAV",  "ITM.WAV",
                                               "TAK.WAV", "KICK.WAV", "WIN.WAV", "FOOD.WAV", "UTU.WAV"};
 
 std::vector<std::string> AllSoundFiles() {

@@ -33,12 +33,14 @@ int main(int argc, char** argv) {
   }
   std::vector<double> gaps, late;
   for (std::size_t i = 1; i < times.size(); ++i) gaps.push_back(double(times[i] - times[i - 1]) / 1e6);
-  for (std::size_t i = 0; i < times.size(); ++i) late.push_back(double(times[i] - times[0]) / 1e6 - double(i) * interval);
+  for (std::size_t i = 0; i < times.size(); ++i)
+    late.push_back(double(times[i] - times[0]) / 1e6 - double(i) * interval);
   const double earliest = *std::min_element(late.begin(), late.end());
   for (double& l : late) l -= earliest;
   const double mean = double(times.back() - times.front()) / 1e6 / double(gaps.size());
-  std::printf("%-6s ticks %5zu  mean %8.3f ms (%+.2f%%)  p50 %7.3f  p95 %7.3f  p99 %7.3f   lateness p50 %6.3f  p95 %6.3f ms\n",
-              argv[1], times.size(), mean, (mean / interval - 1) * 100, Percentile(gaps, 0.5), Percentile(gaps, 0.95),
-              Percentile(gaps, 0.99), Percentile(late, 0.5), Percentile(late, 0.95));
+  std::printf(
+      "%-6s ticks %5zu  mean %8.3f ms (%+.2f%%)  p50 %7.3f  p95 %7.3f  p99 %7.3f   lateness p50 %6.3f  p95 %6.3f ms\n",
+      argv[1], times.size(), mean, (mean / interval - 1) * 100, Percentile(gaps, 0.5), Percentile(gaps, 0.95),
+      Percentile(gaps, 0.99), Percentile(late, 0.5), Percentile(late, 0.95));
   return 0;
 }

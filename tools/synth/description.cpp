@@ -91,8 +91,8 @@ class LineReader {
     if (!ToNumber(digits, value)) Fail("expected " + what + " such as 60ms or 0.2s, found '" + word + "'");
     value *= scale;
     if (value < 0 || (value == 0 && !allowZero) || value > kMaxSeconds) {
-      Fail(what + " '" + word + "' is out of range (" + (allowZero ? "0" : "above 0") + " to " +
-           Format(kMaxSeconds) + "s)");
+      Fail(what + " '" + word + "' is out of range (" + (allowZero ? "0" : "above 0") + " to " + Format(kMaxSeconds) +
+           "s)");
     }
     return value;
   }
@@ -211,7 +211,8 @@ void ParseOptions(LineReader& in, Segment& seg) {
       std::size_t start = 0;
       while (true) {
         std::size_t comma = list.find(',', start);
-        std::string_view item = std::string_view(list).substr(start, comma == std::string::npos ? comma : comma - start);
+        std::string_view item =
+            std::string_view(list).substr(start, comma == std::string::npos ? comma : comma - start);
         double offset;
         if (!ToNumber(item, offset) || offset < -48 || offset > 48) {
           in.Fail("expected arpeggio offsets in semitones (-48 to 48) such as 0,4,7, found '" + list + "'");
@@ -232,8 +233,8 @@ void ParseOptions(LineReader& in, Segment& seg) {
 
 Description ParseDescription(std::string_view text) {
   Description out;
-  double cursor = 0;        // where the next line starts
-  double lastStart = 0;     // start of the last sound line, for "with"
+  double cursor = 0;     // where the next line starts
+  double lastStart = 0;  // start of the last sound line, for "with"
   bool lastWasSound = false;
   int number = 0;
   while (!text.empty()) {

@@ -29,7 +29,6 @@ constexpr KeySet kActions[] = {
 };
 constexpr int kActionCount = int(std::size(kActions));
 
-
 // Everything a tick reads: the game's values and the shell's few.
 struct Snapshot {
   vormel::VormelValues values;

@@ -15,7 +15,7 @@ struct SolverOptions {
   std::uint32_t seed = 1;  // as --seed
   int maxTicks = 3000;     // of play, after the start
   int beamWidth = 5000;    // states kept per tick
-  int perBucket = 4;         // states kept per bucket of alike states
+  int perBucket = 4;       // states kept per bucket of alike states
   bool verbose = false;
 };
 

@@ -57,7 +57,7 @@ TEST(Headless, EscapeEndsTheRunAfterItsTickAndWritesTheSaveFile) {
   std::string save = files.Path("game.sav");
   ::testing::internal::CaptureStdout();
   int status = RunProgram({"test", "--headless", "--seed", "7", "--replay", replay.c_str(), "--save-file", save.c_str(),
-                    "--dump", "--record", files.Path("out.txt").c_str()});
+                           "--dump", "--record", files.Path("out.txt").c_str()});
   std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(status, 0);
   EXPECT_EQ(out, "{\"game\":\"test\",\"tick\":4,\"state\":1}\n");
@@ -70,8 +70,8 @@ TEST(Headless, TicksOutlastTheReplayAndNoSaveFileIsTouchedWithoutTheOption) {
   Files files;
   std::string replay = files.Write("r.txt", "1 -\n");
   ::testing::internal::CaptureStdout();
-  int status = RunProgram({"test", "--headless", "--replay", replay.c_str(), "--ticks", "40", "--dump",
-                    "--screenshot", files.Path("s.png").c_str()});
+  int status = RunProgram({"test", "--headless", "--replay", replay.c_str(), "--ticks", "40", "--dump", "--screenshot",
+                           files.Path("s.png").c_str()});
   std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(status, 0);
   EXPECT_NE(out.find("\"tick\":40"), std::string::npos) << out;

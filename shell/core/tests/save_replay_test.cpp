@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "shell/core/file_io.h"
@@ -238,8 +238,9 @@ TEST(Replay, RecorderWritesWhatTheParserReads) {
 }
 
 TEST(RunOptions, AcceptsTheDocumentedOptionsAndNamesBadOnes) {
-  const char* good[] = {"vormel", "--headless", "--seed", "42", "--level", "3", "--ticks", "100",
-                        "--dump", "--replay", "a.txt", "--save-file", "v.sav", "--screenshot", "s.png"};
+  const char* good[] = {"vormel", "--headless",  "--seed", "42",           "--level",
+                        "3",      "--ticks",     "100",    "--dump",       "--replay",
+                        "a.txt",  "--save-file", "v.sav",  "--screenshot", "s.png"};
   RunOptions options;
   std::string error;
   ASSERT_TRUE(ParseRunOptions(int(std::size(good)), good, options, error)) << error;

@@ -52,13 +52,13 @@ TEST(Blit, ClipsEveryRectangleAgainstBothSurfaces) {
     for (int x = 0; x < 10; ++x) src.Set(x, y, std::uint32_t(0x010000 * (x + 1) + y + 1));
   struct Case {
     int sx, sy, w, h, dx, dy;
-    int checkX, checkY;       // a destination pixel that must be written
-    std::uint32_t expected;   // its value
+    int checkX, checkY;      // a destination pixel that must be written
+    std::uint32_t expected;  // its value
   } cases[] = {
-      {0, 0, 4, 4, -2, -2, 0, 0, src.At(2, 2)},    // left and top of the destination
-      {0, 0, 4, 4, 8, 8, 9, 9, src.At(1, 1)},      // right and bottom of the destination
-      {-3, -3, 5, 5, 0, 0, 3, 3, src.At(0, 0)},    // source starts outside its surface
-      {8, 8, 5, 5, 0, 0, 1, 1, src.At(9, 9)},      // source runs past its surface
+      {0, 0, 4, 4, -2, -2, 0, 0, src.At(2, 2)},  // left and top of the destination
+      {0, 0, 4, 4, 8, 8, 9, 9, src.At(1, 1)},    // right and bottom of the destination
+      {-3, -3, 5, 5, 0, 0, 3, 3, src.At(0, 0)},  // source starts outside its surface
+      {8, 8, 5, 5, 0, 0, 1, 1, src.At(9, 9)},    // source runs past its surface
   };
   for (const Case& c : cases) {
     Surface out(10, 10);
@@ -67,7 +67,7 @@ TEST(Blit, ClipsEveryRectangleAgainstBothSurfaces) {
   }
   // Wildly wrong rectangles touch nothing (and, under ASan, read nothing).
   const int wild[][6] = {{-1000, 0, 5, 5, 0, 0}, {0, 0, 100000, 100000, 0, 0}, {0, 0, 5, 5, 500, 500},
-                         {0, 0, -5, 7, 0, 0},    {0, 0, 5, 5, -9, -9},           {9, 9, 1000, 1000, -1000, -1000}};
+                         {0, 0, -5, 7, 0, 0},    {0, 0, 5, 5, -9, -9},         {9, 9, 1000, 1000, -1000, -1000}};
   for (const auto& r : wild) Blit(src, r[0], r[1], r[2], r[3], dst, r[4], r[5], RasterOp::SRCPAINT);
   // Only the oversized rectangle lands, clipped to the surfaces.
   EXPECT_EQ(dst.At(0, 0), src.At(0, 0));

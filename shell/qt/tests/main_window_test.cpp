@@ -36,7 +36,8 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvir
 std::unique_ptr<Game> MakeFake(Shell& shell) { return std::make_unique<FakeGame>(shell); }
 
 struct Window {
-  explicit Window(GameProfile p, RunOptions options = {}) : profile(p), form(profile, &MakeFake, options, {&keys, nullptr, nullptr}) {
+  explicit Window(GameProfile p, RunOptions options = {})
+      : profile(p), form(profile, &MakeFake, options, {&keys, nullptr, nullptr}) {
     form.FormCreate();
     form.show();
     QApplication::processEvents();

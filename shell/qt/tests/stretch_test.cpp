@@ -16,8 +16,8 @@ TEST(Stretcher, EveryOutputPixelTakesOneDisplayPixel) {
     for (int y = 0; y < size.height(); y += 3) {
       for (int x = 0; x < size.width(); x += 5) {
         const std::uint32_t expected = display.At(x * 160 / size.width(), y * 160 / size.height());
-        ASSERT_EQ(target.pixel(x, y) & 0xFFFFFF, expected) << size.width() << "x" << size.height() << " at " << x
-                                                          << "," << y;
+        ASSERT_EQ(target.pixel(x, y) & 0xFFFFFF, expected)
+            << size.width() << "x" << size.height() << " at " << x << "," << y;
       }
     }
   }

@@ -18,7 +18,8 @@ std::vector<Clock::time_point> Collect(TickTimer& timer, std::size_t count) {
   auto connection = QObject::connect(&timer, &TickTimer::timeout, [&] { ticks.push_back(Clock::now()); });
   QElapsedTimer guard;
   guard.start();
-  while (ticks.size() < count && guard.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  while (ticks.size() < count && guard.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   QObject::disconnect(connection);
   return ticks;
 }

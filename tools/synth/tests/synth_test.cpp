@@ -117,9 +117,9 @@ TEST(SynthRender, EveryWaveSoundsAtItsPitchForItsLength) {
     const char* text;
     double hz;
   } cases[] = {
-      {"square 440 500ms", 440},   {"square 1500 500ms duty 20%", 1500},
-      {"triangle A3 500ms", 220},  {"saw 880 500ms", 880},
-      {"sine 300 500ms", 300},     {"sine 2000 500ms vol 0.1", 2000},
+      {"square 440 500ms", 440},  {"square 1500 500ms duty 20%", 1500},
+      {"triangle A3 500ms", 220}, {"saw 880 500ms", 880},
+      {"sine 300 500ms", 300},    {"sine 2000 500ms vol 0.1", 2000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -142,7 +142,8 @@ TEST(SynthRender, SlidesArpeggiosAndVibratoMoveThePitch) {
   const double expected[] = {400, 800, 400 * std::exp2(7.0 / 12)};
   for (int step = 0; step < 3; ++step) {
     SCOPED_TRACE(step);
-    EXPECT_NEAR(MeasureHz(arp.samples, step * tenth + 50, (step + 1) * tenth - 50), expected[step], expected[step] * 0.02);
+    EXPECT_NEAR(MeasureHz(arp.samples, step * tenth + 50, (step + 1) * tenth - 50), expected[step],
+                expected[step] * 0.02);
   }
 
   // One semitone up and down at 2 Hz: the peak of the wobble is a quarter of the way into its cycle.
@@ -299,7 +300,8 @@ TEST_F(SynthTool, RejectsFaultyDescriptionsWithFileAndLine) {
   } cases[] = {
       {"# pickup\nsquare 880 40ms\nsquare 880 40ms duty 150%\n", "in.sfx:3: error: '150%' is out of range"},
       {"sine 440 40ms vol 0\n", "in.sfx: error: the sound is silent"},
-      {"square 440 40ms vol 0.7\nwith saw 440 40ms vol 0.7\n", "in.sfx: error: the layers add up to more than full volume"},
+      {"square 440 40ms vol 0.7\nwith saw 440 40ms vol 0.7\n",
+       "in.sfx: error: the layers add up to more than full volume"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
