@@ -3,8 +3,6 @@
 // reads as zero, so any input, however short, is a whole case.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "shell/core/input.h"
@@ -49,12 +47,15 @@ inline HeldRun ReadHeldRun(FuzzInput& in) {
           (bits & 0x1000) != 0};
 }
 
-// A broken promise of the code under test: say what and stop, so the fuzzer
-// and the regression test both see a crash.
+// A broken promise of the code under test. By default it says what and
+// stops, so the fuzzer sees a crash; the regression test sets a handler that
+// records it as a test failure instead.
+using CheckFailureHandler = void (*)(const char* what);
+void SetCheckFailureHandler(CheckFailureHandler handler);
+void CheckFailed(const char* what);
+
 inline void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "fuzz check failed: %s\n", what);
-  std::abort();
+  if (!holds) CheckFailed(what);
 }
 
 // A file of this process's own in /dev/shm (or /tmp), for the readers that

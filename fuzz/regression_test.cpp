@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "fuzz/fuzz_entries.h"
+#include "fuzz/fuzz_input.h"
 
 namespace fuzz {
 namespace {
@@ -24,7 +26,18 @@ std::vector<fs::path> CasesOf(const char* target) {
   return files;
 }
 
-class Regressions : public ::testing::TestWithParam<NamedEntry> {};
+std::vector<std::string> failedChecks;
+void RecordFailure(const char* what) { failedChecks.push_back(what); }
+
+// Sanitizer reports still stop the program (no recovery), which fails the test.
+class Regressions : public ::testing::TestWithParam<NamedEntry> {
+ protected:
+  void SetUp() override {
+    failedChecks.clear();
+    SetCheckFailureHandler(&RecordFailure);
+  }
+  void TearDown() override { SetCheckFailureHandler(nullptr); }
+};
 
 TEST_P(Regressions, EveryKeptInputRunsCleanly) {
   const NamedEntry target = GetParam();
@@ -34,8 +47,17 @@ TEST_P(Regressions, EveryKeptInputRunsCleanly) {
     SCOPED_TRACE(path.string());
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(target.entry(bytes.data(), bytes.size()), 0);
+    target.entry(bytes.data(), bytes.size());
+    for (const std::string& what : failedChecks) ADD_FAILURE() << "check failed: " << what;
+    failedChecks.clear();
   }
+}
+
+// The handler above is what turns a broken check into a failed test.
+TEST_F(Regressions, ABrokenCheckIsRecorded) {
+  Require(true, "holds");
+  Require(false, "does not hold");
+  EXPECT_EQ(failedChecks, std::vector<std::string>{"does not hold"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Regressions, ::testing::ValuesIn(kEntries),

@@ -28,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFloorBytes = 240;
 constexpr int kHangSeconds = 10;  // no tick may take this long
+constexpr long long kProgressTicks = 1000000;
 
 std::atomic<long long> ticksDone{0};
 std::atomic<bool> soaking{true};
@@ -123,6 +124,12 @@ void Soak(const shell::GameProfile& profile, const GameChoice& choice, long long
       ++ticksDone;
     }
     done += run;
+    // A line per million ticks, so a run cut short still tells how far it got.
+    if (done / kProgressTicks != (done - run) / kProgressTicks) {
+      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      std::printf("%-8s %lld ticks, %.0f ticks/s so far\n", choice.name, done, double(done) / seconds);
+      std::fflush(stdout);
+    }
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf("%-8s ticks %lld  seconds %.1f  ticks/s %.0f  level starts %lld  test plays %lld  cues %ld\n",

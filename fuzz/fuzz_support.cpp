@@ -1,10 +1,25 @@
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "fuzz/fuzz_input.h"
 
 namespace fuzz {
+namespace {
+
+void StopOnFailure(const char* what) {
+  std::fprintf(stderr, "fuzz check failed: %s\n", what);
+  std::abort();
+}
+
+CheckFailureHandler onFailure = &StopOnFailure;
+
+}  // namespace
+
+void SetCheckFailureHandler(CheckFailureHandler handler) { onFailure = handler ? handler : &StopOnFailure; }
+void CheckFailed(const char* what) { onFailure(what); }
 
 std::string ScratchPath(const char* name) {
   // /dev/shm keeps the many small writes of a fuzz run off the disk.
