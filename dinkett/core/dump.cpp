@@ -31,50 +31,35 @@ void DinkettGame::Dump(shell::JsonWriter& json) const {
   json.Field("floorCleared", floorCleared);
   json.Bytes("cells", cells.data(), cells.size());
 
-  json.BeginArray("actors");
-  for (int i = 0; i < kActorSlots; ++i) {
-    const Actor& actor = actors[std::size_t(i)];
-    if (actor.kind == ActorFree) continue;
-    json.BeginObject();
-    json.Field("index", i);
-    json.Field("kind", int(actor.kind));
-    json.Field("x", actor.x);
-    json.Field("y", actor.y);
-    json.EndObject();
-  }
-  json.EndArray();
+  json.Pool(
+      "actors", actors, [](const Actor& actor) { return actor.kind != ActorFree; },
+      [&](const Actor& actor) {
+        json.Field("kind", int(actor.kind));
+        json.Field("x", actor.x);
+        json.Field("y", actor.y);
+      });
 
-  json.BeginArray("rotors");
-  for (int i = 0; i < kRotorSlots; ++i) {
-    const Rotor& rotor = rotors[std::size_t(i)];
-    if (rotor.state == 0) continue;
-    json.BeginObject();
-    json.Field("index", i);
-    json.Field("state", int(rotor.state));
-    json.Field("x", rotor.x);
-    json.Field("y", rotor.y);
-    json.Field("mode", rotor.mode);
-    json.Field("picture", rotor.picture);
-    json.EndObject();
-  }
-  json.EndArray();
+  json.Pool(
+      "rotors", rotors, [](const Rotor& rotor) { return rotor.state != 0; },
+      [&](const Rotor& rotor) {
+        json.Field("state", int(rotor.state));
+        json.Field("x", rotor.x);
+        json.Field("y", rotor.y);
+        json.Field("mode", rotor.mode);
+        json.Field("picture", rotor.picture);
+      });
 
-  json.BeginArray("fragments");
-  for (int i = 0; i < kFragmentSlots; ++i) {
-    const Fragment& piece = fragments[std::size_t(i)];
-    if (piece.life == 0) continue;
-    json.BeginObject();
-    json.Field("index", i);
-    json.Field("life", int(piece.life));
-    json.Field("x", piece.x);
-    json.Field("y", piece.y);
-    json.Field("dx", piece.dx);
-    json.Field("dy", piece.dy);
-    json.Field("srcX", piece.srcX);
-    json.Field("srcY", piece.srcY);
-    json.EndObject();
-  }
-  json.EndArray();
+  json.Pool(
+      "fragments", fragments, [](const Fragment& piece) { return piece.life != 0; },
+      [&](const Fragment& piece) {
+        json.Field("life", int(piece.life));
+        json.Field("x", piece.x);
+        json.Field("y", piece.y);
+        json.Field("dx", piece.dx);
+        json.Field("dy", piece.dy);
+        json.Field("srcX", piece.srcX);
+        json.Field("srcY", piece.srcY);
+      });
 }
 
 }  // namespace dinkett

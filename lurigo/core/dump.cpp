@@ -45,17 +45,10 @@ void Fields(JsonWriter& json, const Crumble& s) {
   json.Field("y", s.y);
 }
 
-template <typename Slot, std::size_t N>
-void Pool(JsonWriter& json, const char* name, const std::array<Slot, N>& pool) {
-  json.BeginArray(name);
-  for (std::size_t i = 0; i < N; ++i) {
-    if (!Taken(pool[i])) continue;
-    json.BeginObject();
-    json.Field("index", int(i));
-    Fields(json, pool[i]);
-    json.EndObject();
-  }
-  json.EndArray();
+template <typename Slots>
+void WritePool(JsonWriter& json, const char* name, const Slots& slots) {
+  json.Pool(
+      name, slots, [](const auto& slot) { return Taken(slot); }, [&](const auto& slot) { Fields(json, slot); });
 }
 
 }  // namespace
@@ -92,11 +85,11 @@ void LurigoGame::Dump(JsonWriter& json) const {
   for (std::int8_t code : cells) json.Value(code);
   json.EndArray();
 
-  Pool(json, "creatures", creatures);
-  Pool(json, "oranges", oranges);
-  Pool(json, "fragments", fragments);
-  Pool(json, "popups", popups);
-  Pool(json, "crumbles", crumbles);
+  WritePool(json, "creatures", creatures);
+  WritePool(json, "oranges", oranges);
+  WritePool(json, "fragments", fragments);
+  WritePool(json, "popups", popups);
+  WritePool(json, "crumbles", crumbles);
 }
 
 }  // namespace lurigo

@@ -21,6 +21,23 @@ class JsonWriter {
   void Field(const char* key, bool value);
   void Field(const char* key, const std::string& value);
   void Value(long long value);
+  // A pool as the array of its taken slots, each an object with its index
+  // and what fields(slot) writes.
+  template <typename Slots, typename Taken, typename Fields>
+  void Pool(const char* key, const Slots& slots, Taken taken, Fields fields) {
+    BeginArray(key);
+    int index = 0;
+    for (const auto& slot : slots) {
+      if (taken(slot)) {
+        BeginObject();
+        Field("index", index);
+        fields(slot);
+        EndObject();
+      }
+      ++index;
+    }
+    EndArray();
+  }
   // A byte array as numbers, e.g. a playfield.
   void Bytes(const char* key, const std::uint8_t* data, std::size_t size);
 

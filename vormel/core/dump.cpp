@@ -46,81 +46,56 @@ void VormelGame::Dump(shell::JsonWriter& json) const {
   json.Field("bombTimer", bombTimer);
   json.Bytes("cells", cells.data(), cells.size());
 
-  json.BeginArray("actors");
-  for (int i = 0; i < kActorSlots; ++i) {
-    const Actor& actor = actors[std::size_t(i)];
-    if (actor.kind == ActorNone) continue;
-    json.BeginObject();
-    json.Field("index", i);
-    json.Field("kind", actor.kind);
-    json.Field("x", actor.x);
-    json.Field("y", actor.y);
-    json.Field("dx", actor.dx);
-    json.Field("dy", actor.dy);
-    json.Field("frame", actor.frame);
-    json.EndObject();
-  }
-  json.EndArray();
+  json.Pool(
+      "actors", actors, [](const Actor& actor) { return actor.kind != ActorNone; },
+      [&](const Actor& actor) {
+        json.Field("kind", actor.kind);
+        json.Field("x", actor.x);
+        json.Field("y", actor.y);
+        json.Field("dx", actor.dx);
+        json.Field("dy", actor.dy);
+        json.Field("frame", actor.frame);
+      });
 
-  json.BeginArray("bullets");
-  for (int i = 0; i < kBulletSlots; ++i) {
-    const Bullet& bullet = bullets[std::size_t(i)];
-    if (!bullet.active) continue;
-    json.BeginObject();
-    json.Field("index", i);
-    json.Field("active", bullet.active);
-    json.Field("x", bullet.x);
-    json.Field("y", bullet.y);
-    json.Field("dir", bullet.dir);
-    json.EndObject();
-  }
-  json.EndArray();
+  json.Pool(
+      "bullets", bullets, [](const Bullet& bullet) { return bullet.active; },
+      [&](const Bullet& bullet) {
+        json.Field("active", bullet.active);
+        json.Field("x", bullet.x);
+        json.Field("y", bullet.y);
+        json.Field("dir", bullet.dir);
+      });
 
-  json.BeginArray("shots");
-  for (int i = 0; i < kShotSlots; ++i) {
-    const Shot& shot = shots[std::size_t(i)];
-    if (!shot.active) continue;
-    json.BeginObject();
-    json.Field("index", i);
-    json.Field("active", shot.active);
-    json.Field("x", shot.x);
-    json.Field("y", shot.y);
-    json.Field("vx", shot.vx);
-    json.Field("vy", shot.vy);
-    json.EndObject();
-  }
-  json.EndArray();
+  json.Pool(
+      "shots", shots, [](const Shot& shot) { return shot.active; },
+      [&](const Shot& shot) {
+        json.Field("active", shot.active);
+        json.Field("x", shot.x);
+        json.Field("y", shot.y);
+        json.Field("vx", shot.vx);
+        json.Field("vy", shot.vy);
+      });
 
-  json.BeginArray("fragments");
-  for (int i = 0; i < kFragmentSlots; ++i) {
-    const Fragment& fragment = fragments[std::size_t(i)];
-    if (fragment.life == 0) continue;
-    json.BeginObject();
-    json.Field("index", i);
-    json.Field("life", fragment.life);
-    json.Field("x", fragment.x);
-    json.Field("y", fragment.y);
-    json.Field("vx", fragment.vx);
-    json.Field("vy", fragment.vy);
-    json.Field("srcX", fragment.srcX);
-    json.Field("srcY", fragment.srcY);
-    json.EndObject();
-  }
-  json.EndArray();
+  json.Pool(
+      "fragments", fragments, [](const Fragment& fragment) { return fragment.life != 0; },
+      [&](const Fragment& fragment) {
+        json.Field("life", fragment.life);
+        json.Field("x", fragment.x);
+        json.Field("y", fragment.y);
+        json.Field("vx", fragment.vx);
+        json.Field("vy", fragment.vy);
+        json.Field("srcX", fragment.srcX);
+        json.Field("srcY", fragment.srcY);
+      });
 
-  json.BeginArray("popups");
-  for (int i = 0; i < kPopupSlots; ++i) {
-    const Popup& popup = popups[std::size_t(i)];
-    if (popup.life == 0) continue;
-    json.BeginObject();
-    json.Field("index", i);
-    json.Field("life", popup.life);
-    json.Field("x", popup.x);
-    json.Field("y", popup.y);
-    json.Field("value", popup.value);
-    json.EndObject();
-  }
-  json.EndArray();
+  json.Pool(
+      "popups", popups, [](const Popup& popup) { return popup.life != 0; },
+      [&](const Popup& popup) {
+        json.Field("life", popup.life);
+        json.Field("x", popup.x);
+        json.Field("y", popup.y);
+        json.Field("value", popup.value);
+      });
 }
 
 }  // namespace vormel
