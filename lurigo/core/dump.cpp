@@ -46,9 +46,9 @@ void Fields(JsonWriter& json, const Crumble& s) {
 }
 
 template <typename Slots>
-void WritePool(JsonWriter& json, const char* name, const Slots& slots) {
+void WritePool(JsonWriter& json, const char* name, const Slots& pool) {
   json.Pool(
-      name, slots, [](const auto& slot) { return Taken(slot); }, [&](const auto& slot) { Fields(json, slot); });
+      name, pool, [](const auto& slot) { return Taken(slot); }, [&](const auto& slot) { Fields(json, slot); });
 }
 
 }  // namespace

@@ -24,10 +24,10 @@ class JsonWriter {
   // A pool as the array of its taken slots, each an object with its index
   // and what fields(slot) writes.
   template <typename Slots, typename Taken, typename Fields>
-  void Pool(const char* key, const Slots& slots, Taken taken, Fields fields) {
+  void Pool(const char* key, const Slots& pool, Taken taken, Fields fields) {
     BeginArray(key);
     int index = 0;
-    for (const auto& slot : slots) {
+    for (const auto& slot : pool) {
       if (taken(slot)) {
         BeginObject();
         Field("index", index);
