@@ -37,7 +37,7 @@ TForm1::TForm1(const GameProfile& profile, GameFactory factory, const RunOptions
       {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter), QKeySequence(Qt::Key_F11)});
   connect(FullScreen, &QAction::triggered, this, &TForm1::ToggleFullScreen);
   addAction(FullScreen);
-  if (!options_.tickLogPath.empty()) tickTimes_.reserve(1 << 20);
+  if (!options_.tickLogPath.empty()) tickLog_.reserve(1 << 20);
 }
 
 TForm1::~TForm1() = default;
@@ -145,10 +145,11 @@ void TForm1::Guarded(const std::function<void()>& handler) {
 }
 
 void TForm1::Timer1Timer() {
-  if (!options_.tickLogPath.empty() && tickTimes_.size() < tickTimes_.capacity()) {
-    tickTimes_.push_back(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
+  if (!options_.tickLogPath.empty() && tickLog_.size() < tickLog_.capacity()) {
+    const auto ns = [](TickTimer::Clock::time_point t) {
+      return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+    };
+    tickLog_.push_back({ns(TickTimer::Clock::now()), ns(Timer1.dueTime())});
   }
   Guarded([this] { program_->Timer1Timer(); });
   if (devices_.audio) devices_.audio->PauseWhenIdle();
@@ -213,7 +214,7 @@ void TForm1::FinishRun() {
     std::cerr << profile_.id << ": " << error << "\n";
   if (!options_.tickLogPath.empty()) {
     std::ofstream log(options_.tickLogPath, std::ios::trunc);
-    for (long long t : tickTimes_) log << t << '\n';
+    for (const TickLogEntry& tick : tickLog_) log << tick.at << ' ' << tick.due << '\n';
     if (!log) std::cerr << profile_.id << ": cannot write the tick log '" << options_.tickLogPath << "'\n";
   }
 }

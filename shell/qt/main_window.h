@@ -109,7 +109,10 @@ class TForm1 : public QMainWindow, public Platform {
   QWidget* editor_ = nullptr;
   std::function<bool()> closeGuard_;
   std::function<void(const std::string&)> editorOpen_;
-  std::vector<long long> tickTimes_;  // for --tick-log, reserved up front
+  struct TickLogEntry {
+    long long at, due;  // monotonic ns
+  };
+  std::vector<TickLogEntry> tickLog_;  // for --tick-log, reserved up front
   bool finished_ = false;
 };
 

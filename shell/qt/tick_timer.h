@@ -9,12 +9,15 @@
 #include <chrono>
 
 class QSocketNotifier;
+struct _GSource;
 
 namespace shell::qt {
 
 class TickTimer final : public QObject {
   Q_OBJECT
  public:
+  using Clock = std::chrono::steady_clock;
+
   explicit TickTimer(QObject* parent = nullptr);
   ~TickTimer() override;
 
@@ -25,20 +28,23 @@ class TickTimer final : public QObject {
   // Enabling a running timer changes nothing.
   void start();
   void stop();
+  // While timeout() is delivered: the deadline this tick was due at.
+  Clock::time_point dueTime() const { return due_; }
 
  signals:
   void timeout();
 
  private:
-  using Clock = std::chrono::steady_clock;
   void Schedule();
   void Fire();
 
   int fd_ = -1;
-  QSocketNotifier* notifier_ = nullptr;
+  _GSource* wake_ = nullptr;             // when Qt runs on GLib's loop
+  QSocketNotifier* notifier_ = nullptr;  // otherwise
   int intervalMs_ = 50;
   bool active_ = false;
   Clock::time_point deadline_;
+  Clock::time_point due_;
 };
 
 }  // namespace shell::qt

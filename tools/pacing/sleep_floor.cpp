@@ -1,5 +1,6 @@
 // The machine's own floor for tick pacing: a plain loop that sleeps to
-// absolute deadlines and writes the time it woke for each one.
+// absolute deadlines and writes, for each one, the time it woke and the
+// deadline it was due at (ns), as the games' --tick-log does.
 // usage: sleep-floor INTERVAL_MS SECONDS OUT
 #include <time.h>
 
@@ -15,8 +16,9 @@ int main(int argc, char** argv) {
   const long long interval = std::atoll(argv[1]) * 1000000LL;
   const long long count = std::atoll(argv[2]) * 1000000000LL / interval;
   if (interval <= 0 || count <= 0) return 2;
-  std::vector<long long> woke;
+  std::vector<long long> woke, due;
   woke.reserve(std::size_t(count));
+  due.reserve(std::size_t(count));
   timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
   long long deadline = now.tv_sec * 1000000000LL + now.tv_nsec;
@@ -27,9 +29,10 @@ int main(int argc, char** argv) {
     }
     clock_gettime(CLOCK_MONOTONIC, &now);
     woke.push_back(now.tv_sec * 1000000000LL + now.tv_nsec);
+    due.push_back(deadline);
   }
   FILE* out = std::fopen(argv[3], "w");
   if (!out) return 1;
-  for (long long t : woke) std::fprintf(out, "%lld\n", t);
+  for (std::size_t i = 0; i < woke.size(); ++i) std::fprintf(out, "%lld %lld\n", woke[i], due[i]);
   return std::fclose(out) == 0 ? 0 : 1;
 }

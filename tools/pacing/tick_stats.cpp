@@ -1,7 +1,6 @@
-// Interval and lateness statistics of a list of tick times (ns, one a line).
+// Interval and lateness statistics of a tick log: one tick a line, the time
+// it ran and the deadline it was due at (monotonic ns).
 // usage: tick-stats LABEL INTERVAL_MS FILE
-// Lateness is measured against the schedule first tick + k * interval,
-// shifted so that the earliest tick counts as on time.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,18 +24,18 @@ int main(int argc, char** argv) {
   }
   const double interval = std::atof(argv[2]);
   std::ifstream in(argv[3]);
-  std::vector<long long> times;
-  for (long long t; in >> t;) times.push_back(t);
+  std::vector<long long> times, due;
+  for (long long t, d; in >> t >> d;) {
+    times.push_back(t);
+    due.push_back(d);
+  }
   if (times.size() < 3 || interval <= 0) {
     std::printf("%-6s too few ticks\n", argv[1]);
     return 1;
   }
   std::vector<double> gaps, late;
   for (std::size_t i = 1; i < times.size(); ++i) gaps.push_back(double(times[i] - times[i - 1]) / 1e6);
-  for (std::size_t i = 0; i < times.size(); ++i)
-    late.push_back(double(times[i] - times[0]) / 1e6 - double(i) * interval);
-  const double earliest = *std::min_element(late.begin(), late.end());
-  for (double& l : late) l -= earliest;
+  for (std::size_t i = 0; i < times.size(); ++i) late.push_back(double(times[i] - due[i]) / 1e6);
   const double mean = double(times.back() - times.front()) / 1e6 / double(gaps.size());
   std::printf(
       "%-6s ticks %5zu  mean %8.3f ms (%+.2f%%)  p50 %7.3f  p95 %7.3f  p99 %7.3f   lateness p50 %6.3f  p95 %6.3f ms\n",

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <chrono>
+#include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "shell/qt/tick_timer.h"
@@ -10,18 +13,53 @@
 namespace shell::qt {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = TickTimer::Clock;
+using std::chrono::milliseconds;
 
-// Runs the event loop until count ticks came (or two seconds passed).
-std::vector<Clock::time_point> Collect(TickTimer& timer, std::size_t count) {
-  std::vector<Clock::time_point> ticks;
-  auto connection = QObject::connect(&timer, &TickTimer::timeout, [&] { ticks.push_back(Clock::now()); });
+// Run twice by CTest: on GLib's loop and, with QT_NO_GLIB set, on Qt's own.
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "tick_timer_test";
+    static char* argv[] = {name, nullptr};
+    app_ = new QCoreApplication(argc, argv);
+  }
+  void TearDown() override { delete app_; }
+
+ private:
+  QCoreApplication* app_ = nullptr;
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+struct Tick {
+  Clock::time_point at, due;
+};
+
+// Runs the event loop until count ticks came (or two seconds passed); each
+// tick's handler is given its index.
+template <typename Handler>
+std::vector<Tick> Collect(TickTimer& timer, std::size_t count, Handler handler) {
+  std::vector<Tick> ticks;
+  auto connection = QObject::connect(&timer, &TickTimer::timeout, [&] {
+    ticks.push_back({Clock::now(), timer.dueTime()});
+    handler(ticks.size() - 1);
+  });
   QElapsedTimer guard;
   guard.start();
   while (ticks.size() < count && guard.elapsed() < 2000)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   QObject::disconnect(connection);
   return ticks;
+}
+
+std::vector<Tick> Collect(TickTimer& timer, std::size_t count) {
+  return Collect(timer, count, [](std::size_t) {});
+}
+
+TEST(TickTimer, RunsOnTheLoopCTestChose) {
+  const bool glib = QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib");
+  EXPECT_EQ(glib, std::getenv("QT_NO_GLIB") == nullptr);
 }
 
 TEST(TickTimer, TicksFollowTheDeadlineScheduleNeverEarly) {
@@ -32,10 +70,48 @@ TEST(TickTimer, TicksFollowTheDeadlineScheduleNeverEarly) {
   timer.start();  // enabling a running timer does not restart its schedule
   auto ticks = Collect(timer, 10);
   ASSERT_EQ(ticks.size(), 10u);
-  for (std::size_t k = 0; k < ticks.size(); ++k)
-    EXPECT_GE(ticks[k] - start, std::chrono::milliseconds(4 * (k + 1))) << "tick " << k;
+  for (std::size_t k = 0; k < ticks.size(); ++k) {
+    EXPECT_GE(ticks[k].at, ticks[k].due) << "tick " << k;
+    EXPECT_GE(ticks[k].due - start, milliseconds(4 * (k + 1))) << "tick " << k;
+    if (k > 0) {
+      EXPECT_EQ(ticks[k].due - ticks[k - 1].due, milliseconds(4)) << "tick " << k;
+    }
+  }
   timer.stop();
   EXPECT_FALSE(timer.isActive());
+}
+
+TEST(TickTimer, AStallIsNotMadeUpWithABurst) {
+  TickTimer timer;
+  timer.setInterval(5);
+  timer.start();
+  Clock::time_point stallEnd;
+  auto ticks = Collect(timer, 4, [&](std::size_t k) {
+    if (k != 0) return;
+    std::this_thread::sleep_for(milliseconds(30));
+    stallEnd = Clock::now();
+  });
+  ASSERT_EQ(ticks.size(), 4u);
+  // The tick the stall delayed comes at once; the schedule starts again from it.
+  EXPECT_EQ(ticks[1].due - ticks[0].due, milliseconds(5));
+  EXPECT_GE(ticks[2].due, stallEnd + milliseconds(5));
+  EXPECT_EQ(ticks[3].due - ticks[2].due, milliseconds(5));
+}
+
+TEST(TickTimer, TicksThatOverrunLeaveOtherEventsTheirTurn) {
+  TickTimer timer;
+  timer.setInterval(2);
+  timer.start();
+  bool delivered = false;
+  std::size_t deliveredBy = 0;
+  auto ticks = Collect(timer, 8, [&](std::size_t k) {
+    std::this_thread::sleep_for(milliseconds(4));  // every tick overruns
+    if (k == 0) QMetaObject::invokeMethod(&timer, [&] { delivered = true; }, Qt::QueuedConnection);
+    if (delivered && deliveredBy == 0) deliveredBy = k;
+  });
+  ASSERT_GE(ticks.size(), 8u);  // one pass of the loop may deliver several
+  EXPECT_TRUE(delivered);
+  EXPECT_LE(deliveredBy, 2u);
 }
 
 TEST(TickTimer, StopsAndRestarts) {
