@@ -6,6 +6,7 @@
 #include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <stdexcept>
@@ -66,8 +67,9 @@ void TickTimer::stop() {
 }
 
 void TickTimer::Schedule() {
+  armedFor_ = deadline_ - lead_;
   // steady_clock is CLOCK_MONOTONIC, the timerfd's clock.
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline_.time_since_epoch()).count();
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(armedFor_.time_since_epoch()).count();
   itimerspec at{};
   at.it_value.tv_sec = time_t(ns / 1000000000);
   at.it_value.tv_nsec = long(ns % 1000000000);
@@ -76,10 +78,17 @@ void TickTimer::Schedule() {
 }
 
 void TickTimer::Fire() {
+  const auto woke = Clock::now();
   std::uint64_t expirations;
-  while (::read(fd_, &expirations, sizeof expirations) < 0 && errno == EINTR) {
+  ssize_t got;
+  while ((got = ::read(fd_, &expirations, sizeof expirations)) < 0 && errno == EINTR) {
   }
-  if (!active_) return;
+  // Nothing to read: the timer was re-armed after the loop saw it ready.
+  if (got != sizeof expirations || !active_) return;
+  LearnWakeDelay(woke - armedFor_);
+  while (Clock::now() < deadline_) {
+    // at most the lead, since the timer expired at deadline_ - lead_
+  }
   const auto interval = std::chrono::milliseconds(intervalMs_);
   const auto now = Clock::now();
   // A stall longer than a tick (a modal box, a suspended machine) is not
@@ -88,6 +97,12 @@ void TickTimer::Fire() {
   deadline_ = now - deadline_ > interval ? now + interval : deadline_ + interval;
   emit timeout();
   if (active_) Schedule();
+}
+
+void TickTimer::LearnWakeDelay(Clock::duration delay) {
+  wakeDelays_[nextWakeDelay_] = std::clamp(delay, Clock::duration::zero(), kMaxLead);
+  nextWakeDelay_ = (nextWakeDelay_ + 1) % wakeDelays_.size();
+  lead_ = *std::min_element(wakeDelays_.begin(), wakeDelays_.end());
 }
 
 }  // namespace shell::qt

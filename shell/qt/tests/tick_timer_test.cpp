@@ -64,19 +64,22 @@ TEST(TickTimer, RunsOnTheLoopCTestChose) {
 
 TEST(TickTimer, TicksFollowTheDeadlineScheduleNeverEarly) {
   TickTimer timer;
-  timer.setInterval(4);
+  timer.setInterval(3);
   const auto start = Clock::now();
   timer.start();
   timer.start();  // enabling a running timer does not restart its schedule
-  auto ticks = Collect(timer, 10);
-  ASSERT_EQ(ticks.size(), 10u);
+  // Enough ticks for the timer to learn its lead and arm early.
+  auto ticks = Collect(timer, 40);
+  ASSERT_GE(ticks.size(), 40u);
   for (std::size_t k = 0; k < ticks.size(); ++k) {
     EXPECT_GE(ticks[k].at, ticks[k].due) << "tick " << k;
-    EXPECT_GE(ticks[k].due - start, milliseconds(4 * (k + 1))) << "tick " << k;
+    EXPECT_GE(ticks[k].due - start, milliseconds(3 * (k + 1))) << "tick " << k;
     if (k > 0) {
-      EXPECT_EQ(ticks[k].due - ticks[k - 1].due, milliseconds(4)) << "tick " << k;
+      EXPECT_EQ(ticks[k].due - ticks[k - 1].due, milliseconds(3)) << "tick " << k;
     }
   }
+  EXPECT_GT(timer.lead(), Clock::duration::zero());
+  EXPECT_LE(timer.lead(), TickTimer::kMaxLead);
   timer.stop();
   EXPECT_FALSE(timer.isActive());
 }
