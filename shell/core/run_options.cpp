@@ -102,7 +102,7 @@ std::string UsageText(const char* program) {
          "  --screenshot FILE  at the end, write the 160x160 screen as a PNG\n"
          "  --save-file PATH   read and write the save record at PATH\n"
          "  --edit [FILE]      start with the level editor shown (Vormel, Dinkett), FILE opened\n"
-         "  --tick-log FILE    write each tick's monotonic time (ns) to FILE (windowed)\n"
+         "  --tick-log FILE    write each tick's time and its deadline (monotonic ns) to FILE (windowed)\n"
          "  --version          print the version and exit\n"
          "  --help             print this help and exit\n"
          "Replay lines: a tick count, then held keys (up down left right space z x esc f1 e) or '-'.\n";

@@ -18,7 +18,7 @@ struct RunOptions {
   bool dump = false;
   std::string screenshotPath;
   std::string saveFilePath;
-  std::string tickLogPath;   // windowed: each tick's monotonic time in ns
+  std::string tickLogPath;   // windowed: each tick's time and deadline, monotonic ns
   bool edit = false;         // start with the level editor shown
   std::string editFilePath;  // ... with this level file opened
 };
