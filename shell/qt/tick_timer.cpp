@@ -1,9 +1,7 @@
 #include "shell/qt/tick_timer.h"
 
-#include <glib-unix.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
-#include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -16,32 +14,11 @@ namespace shell::qt {
 TickTimer::TickTimer(QObject* parent) : QObject(parent) {
   fd_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
   if (fd_ < 0) throw std::runtime_error("cannot create the tick timer");
-  // On GLib's loop the wake goes to a source of our own: Qt's socket
-  // notifier delivers it as an event through the application, which took
-  // about half of the time from the timer's expiry to the tick.
-  auto* dispatcher = QAbstractEventDispatcher::instance(thread());
-  if (dispatcher && dispatcher->inherits("QEventDispatcherGlib")) {
-    wake_ = g_unix_fd_source_new(fd_, G_IO_IN);
-    // Default priority, as Qt's own sources: a tick that overruns its
-    // interval must not keep input and painting from their turn.
-    g_source_set_priority(wake_, G_PRIORITY_DEFAULT);
-    g_source_set_callback(wake_, G_SOURCE_FUNC(+[](int, GIOCondition, gpointer timer) -> gboolean {
-                            static_cast<TickTimer*>(timer)->Fire();
-                            return G_SOURCE_CONTINUE;
-                          }),
-                          this, nullptr);
-    g_source_attach(wake_, g_main_context_get_thread_default());
-  } else {
-    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TickTimer::Fire);
-  }
+  notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &TickTimer::Fire);
 }
 
 TickTimer::~TickTimer() {
-  if (wake_) {
-    g_source_destroy(wake_);
-    g_source_unref(wake_);
-  }
   delete notifier_;
   ::close(fd_);
 }

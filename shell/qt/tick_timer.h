@@ -12,7 +12,6 @@
 #include <chrono>
 
 class QSocketNotifier;
-struct _GSource;
 
 namespace shell::qt {
 
@@ -46,8 +45,7 @@ class TickTimer final : public QObject {
   void LearnWakeDelay(Clock::duration delay);
 
   int fd_ = -1;
-  _GSource* wake_ = nullptr;             // when Qt runs on GLib's loop
-  QSocketNotifier* notifier_ = nullptr;  // otherwise
+  QSocketNotifier* notifier_ = nullptr;
   int intervalMs_ = 50;
   bool active_ = false;
   Clock::time_point deadline_;

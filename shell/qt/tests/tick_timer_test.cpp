@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -15,22 +13,6 @@ namespace {
 
 using Clock = TickTimer::Clock;
 using std::chrono::milliseconds;
-
-// Run twice by CTest: on GLib's loop and, with QT_NO_GLIB set, on Qt's own.
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "tick_timer_test";
-    static char* argv[] = {name, nullptr};
-    app_ = new QCoreApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QCoreApplication* app_ = nullptr;
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 struct Tick {
   Clock::time_point at, due;
@@ -55,11 +37,6 @@ std::vector<Tick> Collect(TickTimer& timer, std::size_t count, Handler handler) 
 
 std::vector<Tick> Collect(TickTimer& timer, std::size_t count) {
   return Collect(timer, count, [](std::size_t) {});
-}
-
-TEST(TickTimer, RunsOnTheLoopCTestChose) {
-  const bool glib = QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib");
-  EXPECT_EQ(glib, std::getenv("QT_NO_GLIB") == nullptr);
 }
 
 TEST(TickTimer, TicksFollowTheDeadlineScheduleNeverEarly) {
@@ -109,7 +86,9 @@ TEST(TickTimer, TicksThatOverrunLeaveOtherEventsTheirTurn) {
   std::size_t deliveredBy = 0;
   auto ticks = Collect(timer, 8, [&](std::size_t k) {
     std::this_thread::sleep_for(milliseconds(4));  // every tick overruns
-    if (k == 0) QMetaObject::invokeMethod(&timer, [&] { delivered = true; }, Qt::QueuedConnection);
+    if (k == 0)
+      QMetaObject::invokeMethod(
+          &timer, [&] { delivered = true; }, Qt::QueuedConnection);
     if (delivered && deliveredBy == 0) deliveredBy = k;
   });
   ASSERT_GE(ticks.size(), 8u);  // one pass of the loop may deliver several
