@@ -32,7 +32,10 @@ void LurigoGame::ShowTitle() {
     shell_.testPlay = false;
     shell_.fireLatch = true;
   }
-  shell_.platform.Present();
+  // The title is shown by the present that ends every tick (and by the
+  // window's first paint at start-up), so it needs none of its own: the
+  // title step redraws it every tick, and a second present per tick doubled
+  // the cost of sitting on the title screen.
   shell_.platform.EnableTimer();
 }
 

@@ -22,6 +22,17 @@ TEST_F(LurigoTest, TitleResetsTheNewGameValuesOnEveryTick) {
   EXPECT_GT(platform.timerStarts, 0);
 }
 
+// The title step redraws the title every tick; showing it once per tick is
+// what keeps a game left on the title screen cheap.
+TEST_F(LurigoTest, EveryTickPresentsOnceOnTheTitleAndInPlay) {
+  for (bool playing : {false, true}) {
+    if (playing) StartGame();
+    const int before = platform.presents;
+    Ticks(3);
+    EXPECT_EQ(platform.presents - before, 3) << (playing ? "in play" : "on the title");
+  }
+}
+
 TEST_F(LurigoTest, FireHeldFromStartUpDoesNotStartAGame) {
   Ticks(5, kSpace);
   EXPECT_EQ(game.gameState, StateTitle);
