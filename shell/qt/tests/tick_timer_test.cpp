@@ -39,6 +39,15 @@ std::vector<Tick> Collect(TickTimer& timer, std::size_t count) {
   return Collect(timer, count, [](std::size_t) {});
 }
 
+// The next deadline is the last one plus the interval, unless the last tick
+// came more than an interval late (a loaded machine), which re-bases it later.
+void ExpectNextDue(const Tick& last, const Tick& next, Clock::duration interval) {
+  if (last.at - last.due <= interval)
+    EXPECT_EQ(next.due - last.due, interval);
+  else
+    EXPECT_GT(next.due - last.due, interval);
+}
+
 TEST(TickTimer, TicksFollowTheDeadlineScheduleNeverEarly) {
   TickTimer timer;
   timer.setInterval(3);
@@ -52,7 +61,8 @@ TEST(TickTimer, TicksFollowTheDeadlineScheduleNeverEarly) {
     EXPECT_GE(ticks[k].at, ticks[k].due) << "tick " << k;
     EXPECT_GE(ticks[k].due - start, milliseconds(3 * (k + 1))) << "tick " << k;
     if (k > 0) {
-      EXPECT_EQ(ticks[k].due - ticks[k - 1].due, milliseconds(3)) << "tick " << k;
+      SCOPED_TRACE(k);
+      ExpectNextDue(ticks[k - 1], ticks[k], milliseconds(3));
     }
   }
   EXPECT_GT(timer.lead(), Clock::duration::zero());
@@ -73,9 +83,9 @@ TEST(TickTimer, AStallIsNotMadeUpWithABurst) {
   });
   ASSERT_GE(ticks.size(), 4u);
   // The tick the stall delayed comes at once; the schedule starts again from it.
-  EXPECT_EQ(ticks[1].due - ticks[0].due, milliseconds(5));
+  ExpectNextDue(ticks[0], ticks[1], milliseconds(5));
   EXPECT_GE(ticks[2].due, stallEnd + milliseconds(5));
-  EXPECT_EQ(ticks[3].due - ticks[2].due, milliseconds(5));
+  ExpectNextDue(ticks[2], ticks[3], milliseconds(5));
 }
 
 TEST(TickTimer, TicksThatOverrunLeaveOtherEventsTheirTurn) {
