@@ -17,20 +17,24 @@ bool Fail(std::string* error, const char* what) {
 
 }  // namespace
 
-long ReadFileUpTo(const std::string& path, std::uint8_t* buffer, std::size_t size) {
+long ReadFileUpTo(const std::string& path, std::uint8_t* buffer, std::size_t size, std::string* reason) {
+  const auto fail = [reason](int fd, const char* why) {
+    if (reason) *reason = why;
+    if (fd >= 0) ::close(fd);
+    return -1L;
+  };
   // Non-blocking, so a named pipe in place of a file cannot hang the read.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return -1;
+  if (fd < 0) return fail(fd, std::strerror(errno));
   struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
+  if (::fstat(fd, &info) != 0) return fail(fd, std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return fail(fd, S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
   std::size_t total = 0;
   while (total < size) {
     ssize_t got = ::read(fd, buffer + total, size - total);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
+    if (got < 0) return fail(fd, std::strerror(errno));
+    if (got == 0) break;
     total += std::size_t(got);
   }
   ::close(fd);
