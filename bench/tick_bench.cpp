@@ -43,18 +43,18 @@ void PlayTicks(benchmark::State& state, const shell::GameProfile& profile, int l
     auto game = std::make_unique<GameType>(shell);
     shell::GameProgram program(shell, *game);
     game->SetStartLevel(level);
-    program.FormCreate(99, "/nowhere/game", "");
-    program.Timer1Timer();
+    program.Start(99, "/nowhere/game", "");
+    program.Tick();
     platform.keys = KeyBit(shell::KeySpace);
-    program.Timer1Timer();
+    program.Tick();
     for (long t = 0; t < kWarmUpTicks; ++t) {
       platform.keys = BusyKeys(t);
-      program.Timer1Timer();
+      program.Tick();
     }
     state.ResumeTiming();
     for (long t = 0; t < kTicksPerBatch; ++t) {
       platform.keys = BusyKeys(kWarmUpTicks + t);
-      program.Timer1Timer();
+      program.Tick();
     }
     benchmark::DoNotOptimize(shell.display.pixels());
   }

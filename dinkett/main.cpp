@@ -1,7 +1,7 @@
 // Dinkett: the program entry.
 #include "dinkett/core/dinkett_game.h"
 #include "dinkett/core/profile.h"
-#include "dinkett/editor/window/tform2.h"
+#include "dinkett/editor/window/dinkett_editor_window.h"
 #include "shell/qt/main_window.h"
 
 namespace {

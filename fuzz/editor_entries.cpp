@@ -25,47 +25,47 @@ int EditorEvents(const std::uint8_t* data, std::size_t size) {
       case 0: {
         const std::uint8_t b = in.Byte();
         const int x = in.Int32(), y = in.Int32();
-        editor.Image1MouseDown(MouseButton(b % 3), (b & 4) != 0, x, y);
+        editor.MouseDown(MouseButton(b % 3), (b & 4) != 0, x, y);
         break;
       }
       case 1: {
         const std::uint8_t b = in.Byte();
         const int x = in.Int32(), y = in.Int32();
-        editor.Image1MouseMove(HeldButtons{(b & 1) != 0, (b & 2) != 0}, x, y);
+        editor.MouseMove(HeldButtons{(b & 1) != 0, (b & 2) != 0}, x, y);
         break;
       }
       case 2:
-        editor.Image1MouseUp();
+        editor.MouseUp();
         break;
       case 3:
-        editor.FormKeyDown(EditorKey(in.Byte() % 8));
+        editor.KeyDown(EditorKey(in.Byte() % 8));
         break;
       case 4:
-        editor.NextFloor1Click();
+        editor.NextFloor();
         break;
       case 5:
-        editor.Back1Click();
+        editor.PreviousFloor();
         break;
       case 6:
-        editor.ClearShownFloor();
+        editor.Clear();
         break;
       case 7:
-        editor.Undo1Click();
+        editor.Undo();
         break;
       case 8:
-        editor.Redo1Click();
+        editor.Redo();
         break;
       case 9:
-        editor.Play1Click();
+        editor.Play();
         ticks += rig.Play(ReadHeldRun(in), kTickLimit - ticks);
         break;
       case 10: {
         // A press and a drag inside the view, where painting happens.
         const std::uint8_t b = in.Byte();
         const int x = in.Byte(), y = in.Byte();
-        editor.Image1MouseDown(MouseButton(b % 3), (b & 4) != 0, x, y);
-        editor.Image1MouseMove(HeldButtons{(b & 8) != 0, (b & 16) != 0}, in.Byte(), in.Byte());
-        if (b & 32) editor.Image1MouseUp();
+        editor.MouseDown(MouseButton(b % 3), (b & 4) != 0, x, y);
+        editor.MouseMove(HeldButtons{(b & 8) != 0, (b & 16) != 0}, in.Byte(), in.Byte());
+        if (b & 32) editor.MouseUp();
         break;
       }
       default:

@@ -44,26 +44,26 @@ int OpenLevelFile(const std::uint8_t* data, std::size_t size) {
   const std::string savedPath = ScratchPath("level-saved");
   WriteScratch(path, data, size);
 
-  Require(editor.OpenFile(path).ok, "a readable level file opens");
+  Require(editor.Open(path).ok, "a readable level file opens");
   Require(SameBytes(editor.floors(), data, count), "the set holds the file's first bytes");
   Require(AllZero(editor.floors() + count, setBytes - count), "a short file leaves the rest of the set empty");
 
   // Saving writes the whole set, whatever the length of the file opened.
-  Require(editor.SaveFile(savedPath).ok, "the set saves");
+  Require(editor.Save(savedPath).ok, "the set saves");
   const std::vector<std::uint8_t> saved = ReadWhole(savedPath);
   Require(saved.size() == setBytes && SameBytes(saved.data(), editor.floors(), setBytes), "the saved file is the set");
 
-  for (int f = 0; f < Kind::kFloors; ++f) editor.NextFloor1Click();
-  editor.Undo1Click();
+  for (int f = 0; f < Kind::kFloors; ++f) editor.NextFloor();
+  editor.Undo();
   Require(AllZero(editor.floors(), setBytes), "undo takes the whole Open back");
-  editor.Redo1Click();
+  editor.Redo();
   Require(SameBytes(editor.floors(), data, count), "redo puts the file back");
 
   rig.game.StartTestPlay(int(size % Kind::kFloors));
   for (int t = 0; t < kTestPlayTicks; ++t) {
     // Playing keys only: Escape, F1 and E would leave the floor.
     rig.platform.keys = size ? shell::KeySet(data[std::size_t(t / 4) % size] & 0x19f) : 0;
-    rig.program.Timer1Timer();
+    rig.program.Tick();
   }
   unlink(path.c_str());
   unlink(savedPath.c_str());

@@ -47,18 +47,18 @@ template <typename Kind>
 class GameRig {
  public:
   explicit GameRig(const std::string& savePath = "") {
-    program.FormCreate(20261212, "/nowhere/fuzz", savePath);
-    editor.FormCreate();
+    program.Start(20261212, "/nowhere/fuzz", savePath);
+    editor.Start();
   }
 
   // Plays the run's keys for at most limit ticks; returns the ticks played.
   int Play(const HeldRun& run, int limit) {
-    if (run.reset) program.Reset1Click();
-    if (run.suicide) program.Suicide1Click();
-    if (run.sound) program.Sound1Click();
+    if (run.reset) program.Reset();
+    if (run.suicide) program.Suicide();
+    if (run.sound) program.ToggleSound();
     platform.keys = run.keys;
     const int ticks = run.ticks < limit ? run.ticks : limit;
-    for (int t = 0; t < ticks; ++t) program.Timer1Timer();
+    for (int t = 0; t < ticks; ++t) program.Tick();
     return ticks;
   }
 

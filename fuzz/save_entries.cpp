@@ -38,15 +38,15 @@ void PlayFromSave(const shell::GameProfile& profile, const std::string& path, co
   shell::Shell shell(profile, platform);
   GameType game(shell);
   shell::GameProgram program(shell, game);
-  program.FormCreate(20261212, "/nowhere/fuzz", path);
+  program.Start(20261212, "/nowhere/fuzz", path);
   for (int played = 0, r = 0; played < kTicksPerGame; r = (r + 1) % kRuns) {
     const HeldRun& run = runs[r];
-    if (run.reset) program.Reset1Click();
-    if (run.suicide) program.Suicide1Click();
+    if (run.reset) program.Reset();
+    if (run.suicide) program.Suicide();
     platform.keys = run.keys;
-    for (int t = 0; t < run.ticks && played < kTicksPerGame; ++t, ++played) program.Timer1Timer();
+    for (int t = 0; t < run.ticks && played < kTicksPerGame; ++t, ++played) program.Tick();
   }
-  program.FormClose();
+  program.Close();
 }
 
 }  // namespace

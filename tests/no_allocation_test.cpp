@@ -61,16 +61,16 @@ long AllocationsInPlay(const shell::GameProfile& profile, int level) {
   GameType game(shell);
   shell::GameProgram program(shell, game);
   game.SetStartLevel(level);
-  program.FormCreate(12345, "/nowhere/" + std::string(profile.id), "");
+  program.Start(12345, "/nowhere/" + std::string(profile.id), "");
   platform.keys = 0;
-  program.Timer1Timer();
+  program.Tick();
   platform.keys = KeyBit(shell::KeySpace);  // leave the title
-  program.Timer1Timer();
+  program.Tick();
   allocations = 0;
   counting = true;
   for (long tick = 0; tick < 1000; ++tick) {
     platform.keys = BusyKeys(tick);
-    program.Timer1Timer();
+    program.Tick();
   }
   counting = false;
   return allocations;

@@ -2,7 +2,7 @@
 #include "shell/qt/main_window.h"
 #include "vormel/core/profile.h"
 #include "vormel/core/vormel_game.h"
-#include "vormel/editor/window/tform2.h"
+#include "vormel/editor/window/vormel_editor_window.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 //
 // The rules are split by what they move; a play tick runs them in this order:
 //   round_flow.cpp   the states, the play step, lives, clears, the ending
-//   player.cpp       PlayerStep, TouchCell, DrawPlayer
+//   player.cpp       StepPlayer, TouchCell, DrawPlayer
 //   turnstiles.cpp   TurnTurnstile and the turning arms
 //   actors.cpp       mines and lifts
 //   fragments.cpp    the pieces of a lost life
@@ -40,7 +40,7 @@ class DinkettGame final : public shell::Game, public DinkettValues {
   void DrawStatusLine();
 
   // The player (player.cpp).
-  void PlayerStep();
+  void StepPlayer();
   void StartJump(int colOffset, int column, int row);
   void TouchCell(int x, int y);
   void DrawPlayer();
@@ -60,12 +60,12 @@ class DinkettGame final : public shell::Game, public DinkettValues {
   shell::DinkettRecord record;
 
  private:
-  void TitleStep();
+  void StepTitle();
   void DrawTitle();
-  void PlayStep();
+  void StepPlay();
   void LoseLife();
   void ClearFloor();
-  void EndingStep();
+  void StepEnding();
   void PlaceSmileys();
 
   int CodeAtPixel(int x, int y) const { return CodeAt(cells, CellOf(x), CellOf(y)); }

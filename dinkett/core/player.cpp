@@ -19,7 +19,7 @@ constexpr int kHop = 4;
 
 }  // namespace
 
-void DinkettGame::PlayerStep() {
+void DinkettGame::StepPlayer() {
   const shell::InputState& in = shell_.input;
   // The box's place as the step begins; stages 5 to 8 keep using it even
   // after one of them has moved the box.

@@ -33,10 +33,10 @@ void DinkettGame::DrawTitle() {
 void DinkettGame::Step() {
   switch (gameState) {
     case StateTitle:
-      TitleStep();
+      StepTitle();
       break;
     case StateFailed:
-      if (shell_.input.fire && !shell_.fireLatch) {
+      if (shell_.FreshFire()) {
         if (power == 0) {
           shell_.fireLatch = true;
           ShowTitle();
@@ -44,33 +44,32 @@ void DinkettGame::Step() {
         }
         StartFloor();  // the same floor again, played from this very tick
       }
-      PlayStep();
-      break;
+      [[fallthrough]];
     case StatePlay:
-      PlayStep();
+      StepPlay();
       break;
     case StateCleared:
       // Through testPlay, so the title arms fireLatch as it does after F1.
-      if (shell_.input.fire && !shell_.fireLatch) {
+      if (shell_.FreshFire()) {
         shell_.testPlay = true;
         ShowTitle();
       }
       break;
     case StateAllCleared:
-      if (shell_.input.fire && !shell_.fireLatch) {
+      if (shell_.FreshFire()) {
         gameState = StateEnding;
         endingStarted = false;
       }
       break;
     case StateEnding:
-      EndingStep();
+      StepEnding();
       break;
     default:
       break;
   }
 }
 
-void DinkettGame::TitleStep() {
+void DinkettGame::StepTitle() {
   DrawTitle();
   const shell::InputState& in = shell_.input;
   if (latchA && !in.right) latchA = false;
@@ -86,17 +85,17 @@ void DinkettGame::TitleStep() {
   char text[32];
   std::snprintf(text, sizeof text, "Level %2d", level + 1);
   shell_.DrawStringCentred(0, text);
-  if (in.fire && !shell_.fireLatch) StartFloor();
+  if (shell_.FreshFire()) StartFloor();
 }
 
-void DinkettGame::PlayStep() {
+void DinkettGame::StepPlay() {
   const shell::InputState& in = shell_.input;
   if (latchA && !in.buttonA) latchA = false;
   if (latchB && !in.buttonB) latchB = false;
 
   shell::Blit(shell_.backdrop, 0, 0, shell::kScreenSize, kRows * kCellSize, shell_.display, 0, 0,
               shell::RasterOp::SRCCOPY);
-  PlayerStep();
+  StepPlayer();
   StepTurningArms();
   StepActors();
   if (!playerHit) DrawPlayer();
@@ -160,7 +159,7 @@ void DinkettGame::PlaceSmileys() {
   }
 }
 
-void DinkettGame::EndingStep() {
+void DinkettGame::StepEnding() {
   if (!endingStarted) PlaceSmileys();
   shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);
   for (Actor& smiley : actors) {

@@ -97,7 +97,7 @@ void Soak(const shell::GameProfile& profile, const GameChoice& choice, long long
   shell::GameProgram program(shell, game);
   std::vector<std::uint8_t> floors(std::size_t(choice.floors > 0 ? choice.floors : 1) * kFloorBytes, 0);
   if constexpr (requires { game.SetEditorFloors(floors.data()); }) game.SetEditorFloors(floors.data());
-  program.FormCreate(seed, "/nowhere/soak", "");
+  program.Start(seed, "/nowhere/soak", "");
 
   long long levelStarts = 0, testPlays = 0;
   const auto start = Clock::now();
@@ -106,7 +106,7 @@ void Soak(const shell::GameProfile& profile, const GameChoice& choice, long long
     const unsigned what = rng() % 100;
     if (what < 3) {
       game.SetStartLevel(1 + int(rng() % unsigned(choice.levels)));
-      program.Reset1Click();
+      program.Reset();
       ++levelStarts;
     } else if (what < 6 && choice.floors > 0) {
       if constexpr (requires { game.StartTestPlay(0); }) {
@@ -115,12 +115,12 @@ void Soak(const shell::GameProfile& profile, const GameChoice& choice, long long
         ++testPlays;
       }
     } else if (what < 7) {
-      program.Suicide1Click();
+      program.Suicide();
     }
     platform.keys = RandomKeys(rng);
     const long long run = std::min<long long>(1 + rng() % 40, ticks - done);
     for (long long t = 0; t < run; ++t) {
-      program.Timer1Timer();
+      program.Tick();
       ++ticksDone;
     }
     done += run;

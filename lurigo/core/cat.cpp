@@ -6,7 +6,7 @@ namespace lurigo {
 
 constexpr int kStep = 5;
 
-void LurigoGame::PlayerStep() {
+void LurigoGame::StepPlayer() {
   const shell::InputState& input = shell_.input;
 
   // Each test reads the cell as the touches before it left it, so a block the

@@ -14,7 +14,7 @@ constexpr int kCreatureTop = 10, kCreatureBottom = 130;
 
 // An orange flies at the height it was thrown, over everything but mines;
 // the first mine under it takes it.
-void LurigoGame::OrangeStep() {
+void LurigoGame::StepOranges() {
   for (Orange& orange : oranges) {
     if (!orange.active) continue;
     const int cx = orange.x / kCellSize, cy = orange.y / kCellSize;
@@ -58,7 +58,7 @@ void LurigoGame::ShatterMine(int x, int y) {
   shell_.PlayCue(2);
 }
 
-void LurigoGame::CreatureStep() {
+void LurigoGame::StepCreatures() {
   anyCreatureAlive = false;
   for (Creature& creature : creatures) {
     if (!Taken(creature)) continue;

@@ -42,7 +42,7 @@ bool LurigoGame::StartCrumble(int x, int y) {
   return true;
 }
 
-void LurigoGame::CrumbleStep() {
+void LurigoGame::StepCrumbles() {
   for (Crumble& crumble : crumbles) {
     if (!Taken(crumble)) continue;
     shell::Blit(shell_.sheet, CrumblePictureX(crumble.frame), kCrumbleY, kSprite, kSprite, shell_.display, crumble.x,
@@ -53,7 +53,7 @@ void LurigoGame::CrumbleStep() {
 
 // A fragment rises, falls faster and faster, and on reaching a fall of 6 a
 // tick jumps up again at 4, shrinking by a pixel every two ticks.
-void LurigoGame::FragmentStep() {
+void LurigoGame::StepFragments() {
   for (Fragment& fragment : fragments) {
     if (!Taken(fragment)) continue;
     fragment.x += fragment.vx;
@@ -74,7 +74,7 @@ void LurigoGame::FragmentStep() {
   }
 }
 
-bool LurigoGame::PopupStep() {
+bool LurigoGame::StepPopups() {
   bool anyAlive = false;
   for (Popup& popup : popups) {
     if (!Taken(popup)) continue;

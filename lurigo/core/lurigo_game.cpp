@@ -20,22 +20,22 @@ void LurigoGame::Step() {
   switch (gameState) {
     case StateTitle:
       ShowTitle();
-      if (FreshFire()) StartRound();
+      if (shell_.FreshFire()) StartRound();
       return;
     case StateClear:
       // roundIndex was raised at the clear; score and power run on.
-      if (FreshFire()) StartRound();
+      if (shell_.FreshFire()) StartRound();
       return;
     case StateGameOver:
-      if (FreshFire()) {
+      if (shell_.FreshFire()) {
         shell_.testPlay = true;
         ShowTitle();
         return;
       }
-      PlayTick();
+      StepPlay();
       return;
     default:
-      PlayTick();
+      StepPlay();
       return;
   }
 }

@@ -41,27 +41,27 @@ class LurigoGame final : public shell::Game {
   void PlaceItem(CellCode code);
 
   // Round flow.
-  void PlayTick();
+  void StepPlay();
   void DrawStatusLine();
   void SetMessage(const char* text, int ticks);
 
   // The cat.
-  void PlayerStep();
+  void StepPlayer();
   void TouchCell(int x, int y);
   void DrawPlayer();
 
   // Creatures and thrown oranges.
-  void OrangeStep();
+  void StepOranges();
   void ShatterMine(int x, int y);
-  void CreatureStep();
+  void StepCreatures();
 
   // Effects.
   void SpawnFragments(int x, int y, int sx, int sy);
   void SpawnPopup(int x, int y, int value);
   bool StartCrumble(int x, int y);  // false when no slot was free
-  void CrumbleStep();
-  void FragmentStep();
-  bool PopupStep();  // true when a popup was alive
+  void StepCrumbles();
+  void StepFragments();
+  bool StepPopups();  // true when a popup was alive
 
   std::int8_t Cell(int cx, int cy) const { return cells[CellIndex(cx, cy)]; }
 
@@ -101,7 +101,6 @@ class LurigoGame final : public shell::Game {
   int startRoundIndex = 0;
 
  private:
-  bool FreshFire() const { return shell_.input.fire && !shell_.fireLatch; }
   void GameOver();
   void GiveExtraPower();
   void CheckClear();

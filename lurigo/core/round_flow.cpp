@@ -51,21 +51,21 @@ void LurigoGame::SetMessage(const char* text, int ticks) {
   messageTimer = std::uint8_t(ticks);
 }
 
-void LurigoGame::PlayTick() {
+void LurigoGame::StepPlay() {
   if (throwLatch && !shell_.input.buttonA) throwLatch = 0;
 
   // The top ten rows keep the status line: nothing moving is drawn there.
   shell::Blit(shell_.backdrop, 0, kCeilingY, shell::kScreenSize, shell::kScreenSize - kCeilingY, shell_.display, 0,
               kCeilingY, RasterOp::SRCCOPY);
 
-  if (!playerDown) PlayerStep();
-  CrumbleStep();
-  OrangeStep();
-  CreatureStep();
+  if (!playerDown) StepPlayer();
+  StepCrumbles();
+  StepOranges();
+  StepCreatures();
   if (!playerDown) DrawPlayer();
   if (power == 0 && gameState == StatePlay) GameOver();
-  FragmentStep();
-  if (!PopupStep()) fruitCombo = 0;
+  StepFragments();
+  if (!StepPopups()) fruitCombo = 0;
 
   if (gameState == StateGameOver) {
     messageTimer = 0;

@@ -65,6 +65,10 @@ class Shell {
   bool fireLatch = false;
   bool testPlay = false;
 
+  // Fire held and not latched. Read at each use: the latch can change
+  // during a tick.
+  bool FreshFire() const { return input.fire && !fireLatch; }
+
   SoundCues sound;
   RandomGenerator random;
   JoystickLimits joystick;

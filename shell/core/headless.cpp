@@ -27,7 +27,7 @@ class HeadlessPlatform final : public Platform {
   void PlayWave(const std::string&) override {}
   void CloseMainWindow() override {
     closeRequested_ = true;
-    if (program_) program_->FormClose();
+    if (program_) program_->Close();
   }
   void ShowEditor() override {}
   void EnableTimer() override {}
@@ -87,17 +87,17 @@ int RunHeadless(const GameProfile& profile, GameFactory factory, const RunOption
   platform.SetProgram(&program);
   if (options.level) game->SetStartLevel(*options.level);
 
-  program.FormCreate(SeedFor(options), RunningProgramPath(), options.saveFilePath);
+  program.Start(SeedFor(options), RunningProgramPath(), options.saveFilePath);
 
   // Without --ticks the run lasts as long as its replay.
   const long long limit = options.ticks ? *options.ticks : 0;
   ReplayRecorder recorder;
   while (options.ticks ? program.ticks() < limit : !platform.replayFinished()) {
     recorder.Add(platform.NextTickKeys());
-    program.Timer1Timer();
+    program.Tick();
     if (platform.closeRequested()) break;
   }
-  program.FormClose();
+  program.Close();
 
   if (!FinishRun(options, profile, program, shell, *game, recorder, error)) {
     std::cerr << profile.id << ": " << error << "\n";

@@ -53,7 +53,7 @@ std::string RunningProgramPath() {
   return std::string(buffer, std::size_t(n));
 }
 
-void GameProgram::FormCreate(std::uint32_t seed, const std::string& programPath, const std::string& savePath) {
+void GameProgram::Start(std::uint32_t seed, const std::string& programPath, const std::string& savePath) {
   shell_.random.Seed(seed);
   shell_.programDir = ProgramDirOf(programPath);
   shell_.sound.SetProgramDir(shell_.programDir);
@@ -97,14 +97,14 @@ void GameProgram::Poll() {
   if (shell_.fireLatch && !input.fire) shell_.fireLatch = false;
 }
 
-void GameProgram::Timer1Timer() {
+void GameProgram::Tick() {
   ++ticks_;
   Poll();
   game_.Step();
   shell_.platform.Present();
 }
 
-void GameProgram::FormClose() {
+void GameProgram::Close() {
   if (closed_) return;
   closed_ = true;
   if (!savePath_.empty()) game_.SaveProgress(savePath_);

@@ -28,14 +28,14 @@ class GameProgram {
   GameProgram(Shell& shell, Game& game) : shell_(shell), game_(game) {}
 
   // An empty savePath means no save file is read or written.
-  void FormCreate(std::uint32_t seed, const std::string& programPath, const std::string& savePath);
-  void Timer1Timer();
+  void Start(std::uint32_t seed, const std::string& programPath, const std::string& savePath);
+  void Tick();
   // Writes the save file, once.
-  void FormClose();
+  void Close();
 
-  void Reset1Click() { game_.ShowTitle(); }
-  void Sound1Click() { shell_.sound.Toggle(); }
-  void Suicide1Click() { game_.Suicide(); }
+  void Reset() { game_.ShowTitle(); }
+  void ToggleSound() { shell_.sound.Toggle(); }
+  void Suicide() { game_.Suicide(); }
 
   long long ticks() const { return ticks_; }
   const std::string& savePath() const { return savePath_; }

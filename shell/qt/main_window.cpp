@@ -32,56 +32,56 @@ TForm1::TForm1(const GameProfile& profile, GameFactory factory, const RunOptions
   connect(&Timer1, &TickTimer::timeout, this, &TForm1::Timer1Timer);
 
   BuildMenus();
-  FullScreen = new QAction("Full screen", this);
-  FullScreen->setShortcuts(
+  fullScreenAction = new QAction("Full screen", this);
+  fullScreenAction->setShortcuts(
       {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter), QKeySequence(Qt::Key_F11)});
-  connect(FullScreen, &QAction::triggered, this, &TForm1::ToggleFullScreen);
-  addAction(FullScreen);
+  connect(fullScreenAction, &QAction::triggered, this, &TForm1::ToggleFullScreen);
+  addAction(fullScreenAction);
   if (!options_.tickLogPath.empty()) tickLog_.reserve(1 << 20);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::BuildMenus() {
-  Menu1 = menuBar()->addMenu("&Menu");
-  Reset1 = Menu1->addAction("Reset", QKeySequence(Qt::Key_F1), this, &TForm1::Reset1Click);
-  Sound1 = Menu1->addAction("Sound", QKeySequence(Qt::CTRL | Qt::Key_S), this, &TForm1::Sound1Click);
-  Sound1->setCheckable(true);
-  Sound1->setChecked(true);
+  gameMenu = menuBar()->addMenu("&Menu");
+  resetItem = gameMenu->addAction("Reset", QKeySequence(Qt::Key_F1), this, &TForm1::Reset1Click);
+  soundItem = gameMenu->addAction("Sound", QKeySequence(Qt::CTRL | Qt::Key_S), this, &TForm1::Sound1Click);
+  soundItem->setCheckable(true);
+  soundItem->setChecked(true);
   if (profile_.hasSuicideItem) {
-    Suicide1 = Menu1->addAction("Suicide", QKeySequence(Qt::Key_F5), this, &TForm1::Suicide1Click);
+    suicideItem = gameMenu->addAction("Suicide", QKeySequence(Qt::Key_F5), this, &TForm1::Suicide1Click);
   }
-  Menu1->addSeparator();
-  Exit1 = Menu1->addAction("E&xit", this, &TForm1::Exit1Click);
+  gameMenu->addSeparator();
+  exitItem = gameMenu->addAction("E&xit", this, &TForm1::Exit1Click);
 
-  WAITT1 = menuBar()->addMenu("&Wait");
+  waitMenu = menuBar()->addMenu("&Wait");
   auto* waits = new QActionGroup(this);
   waits->setExclusive(true);
-  Veryfast1 = WAITT1->addAction("Very fast");
-  Normalwait1 = WAITT1->addAction("Normal");
-  Slow1 = WAITT1->addAction("Very Slow");
+  veryFastItem = waitMenu->addAction("Very fast");
+  normalItem = waitMenu->addAction("Normal");
+  verySlowItem = waitMenu->addAction("Very Slow");
   const int waitTags[] = {32, 64, 128};
   int i = 0;
-  for (QAction* item : {Veryfast1, Normalwait1, Slow1}) {
+  for (QAction* item : {veryFastItem, normalItem, verySlowItem}) {
     item->setData(waitTags[i++]);
     item->setCheckable(true);
     waits->addAction(item);
   }
-  Veryfast1->setChecked(true);
-  connect(waits, &QActionGroup::triggered, this, &TForm1::Veryfast1Click);
+  veryFastItem->setChecked(true);
+  connect(waits, &QActionGroup::triggered, this, &TForm1::OnWaitChosen);
 
-  WIDTH1 = menuBar()->addMenu("&Screen");
+  screenMenu = menuBar()->addMenu("&Screen");
   auto* sizes = new QActionGroup(this);
   sizes->setExclusive(false);
-  N160X1601 = WIDTH1->addAction("160X160");
-  N320X3201 = WIDTH1->addAction("320X320");
-  N480X4801 = WIDTH1->addAction("480X480");
+  size160Item = screenMenu->addAction("160X160");
+  size320Item = screenMenu->addAction("320X320");
+  size480Item = screenMenu->addAction("480X480");
   i = 1;
-  for (QAction* item : {N160X1601, N320X3201, N480X4801}) {
+  for (QAction* item : {size160Item, size320Item, size480Item}) {
     item->setData(i++);
     sizes->addAction(item);
   }
-  connect(sizes, &QActionGroup::triggered, this, &TForm1::N160X1601Click);
+  connect(sizes, &QActionGroup::triggered, this, &TForm1::OnScreenSizeChosen);
 }
 
 void TForm1::SetClientSize(int width, int height) {
@@ -99,7 +99,7 @@ void TForm1::FormCreate() {
   }
   const std::string savePath =
       options_.saveFilePath.empty() ? ChooseSavePath(profile_, RunningProgramPath()) : options_.saveFilePath;
-  program_->FormCreate(SeedFor(options_), RunningProgramPath(), savePath);
+  program_->Start(SeedFor(options_), RunningProgramPath(), savePath);
 }
 
 KeySet TForm1::HeldKeys() {
@@ -151,29 +151,29 @@ void TForm1::Timer1Timer() {
     };
     tickLog_.push_back({ns(TickTimer::Clock::now()), ns(Timer1.dueTime())});
   }
-  Guarded([this] { program_->Timer1Timer(); });
+  Guarded([this] { program_->Tick(); });
   if (devices_.audio) devices_.audio->PauseWhenIdle();
 }
 
 void TForm1::Reset1Click() {
-  Guarded([this] { program_->Reset1Click(); });
+  Guarded([this] { program_->Reset(); });
 }
 
 void TForm1::Sound1Click() {
   // The item's check mark is the sound switch; keep the two in step.
   Guarded([this] {
-    program_->Sound1Click();
-    Sound1->setChecked(shell_->sound.enabled());
+    program_->ToggleSound();
+    soundItem->setChecked(shell_->sound.enabled());
   });
 }
 
 void TForm1::Suicide1Click() {
-  Guarded([this] { program_->Suicide1Click(); });
+  Guarded([this] { program_->Suicide(); });
 }
 
-void TForm1::Veryfast1Click(QAction* item) { Timer1.setInterval(item->data().toInt()); }
+void TForm1::OnWaitChosen(QAction* item) { Timer1.setInterval(item->data().toInt()); }
 
-void TForm1::N160X1601Click(QAction* item) {
+void TForm1::OnScreenSizeChosen(QAction* item) {
   const int side = item->data().toInt() * 160;
   SetClientSize(side, side);
 }
@@ -199,7 +199,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
       return;
     }
   }
-  Guarded([this] { program_->FormClose(); });
+  Guarded([this] { program_->Close(); });
   FinishRun();
   if (editor_) editor_->close();
   event->accept();

@@ -59,32 +59,33 @@ class TForm1 : public QMainWindow, public Platform {
   void EnableTimer() override { Timer1.start(); }
   void Present() override { Image1->Present(); }
 
-  // The components, named as the games name them.
-  DisplayView* Image1;
-  TickTimer Timer1;
-  QMenu* Menu1;
-  QMenu* WAITT1;
-  QMenu* WIDTH1;
-  QAction* Reset1;
-  QAction* Sound1;
-  QAction* Suicide1 = nullptr;
-  QAction* Exit1;
-  QAction* Veryfast1;
-  QAction* Normalwait1;
-  QAction* Slow1;
-  QAction* N160X1601;
-  QAction* N320X3201;
-  QAction* N480X4801;
-  QAction* FullScreen;  // not in the menus: a window shortcut only
+  // The components. Image1 and Timer1 keep the games' names for the display
+  // and the tick; the menus and items are named for what they are.
+  DisplayView* Image1;  // the 160x160 display, stretched over the client area
+  TickTimer Timer1;     // the tick
+  QMenu* gameMenu;      // "Menu"
+  QMenu* waitMenu;      // "Wait": the tick interval
+  QMenu* screenMenu;    // "Screen": the client size
+  QAction* resetItem;
+  QAction* soundItem;              // checked while sound is on
+  QAction* suicideItem = nullptr;  // Dinkett and Lurigo only
+  QAction* exitItem;
+  QAction* veryFastItem;  // 32 ms
+  QAction* normalItem;    // 64 ms
+  QAction* verySlowItem;  // 128 ms
+  QAction* size160Item;
+  QAction* size320Item;
+  QAction* size480Item;
+  QAction* fullScreenAction;  // not in the menus: a window shortcut only
 
  public slots:
-  void Timer1Timer();
-  void Reset1Click();
-  void Sound1Click();
-  void Suicide1Click();
-  void Exit1Click() { close(); }
-  void Veryfast1Click(QAction* item);
-  void N160X1601Click(QAction* item);
+  void Timer1Timer();                      // Timer1's tick
+  void Reset1Click();                      // Menu > Reset (F1)
+  void Sound1Click();                      // Menu > Sound (Ctrl+S)
+  void Suicide1Click();                    // Menu > Suicide (F5)
+  void Exit1Click() { close(); }           // Menu > Exit
+  void OnWaitChosen(QAction* item);        // any Wait item: its tag is the interval
+  void OnScreenSizeChosen(QAction* item);  // any Screen item: its tag times 160
   // Alt+Enter and F11: fullscreen and back to the last window size.
   void ToggleFullScreen();
 

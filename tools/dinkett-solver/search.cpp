@@ -130,14 +130,14 @@ SearchResult Solve(const std::uint8_t* floors, int floorIndex, int builtInLevel,
 
   if (builtInLevel > 0) {
     game.SetStartLevel(builtInLevel);
-    program.FormCreate(1, "", "");
+    program.Start(1, "", "");
     platform.keys = 0;
-    program.Timer1Timer();
+    program.Tick();
     platform.keys = KeyBit(shell::KeySpace);
-    program.Timer1Timer();
+    program.Tick();
   } else {
     game.SetEditorFloors(floors);
-    program.FormCreate(1, "", "");
+    program.Start(1, "", "");
     game.StartTestPlay(floorIndex);
   }
   SearchResult result;
@@ -168,7 +168,7 @@ SearchResult Solve(const std::uint8_t* floors, int floorIndex, int builtInLevel,
       for (shell::KeySet keys : choices) {
         static_cast<DinkettValues&>(game) = current;
         platform.keys = keys;
-        program.Timer1Timer();
+        program.Tick();
         if (game.gameState == dinkett::StateCleared || game.gameState == dinkett::StateAllCleared) {
           finish(id, keys);
           result.statesSeen = seen.size();

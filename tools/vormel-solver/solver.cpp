@@ -116,7 +116,7 @@ class Search {
     game_ = std::make_unique<vormel::VormelGame>(shell_);
     program_ = std::make_unique<shell::GameProgram>(shell_, *game_);
     game_->SetStartLevel(options.level);
-    program_->FormCreate(options.seed, "/nonexistent/vormel", "");
+    program_->Start(options.seed, "/nonexistent/vormel", "");
     shell_.sound.Toggle();  // no cue paths to build
   }
 
@@ -242,7 +242,7 @@ class Search {
 
   void Tick(KeySet keys) {
     platform_.keys = keys;
-    program_->Timer1Timer();
+    program_->Tick();
   }
   void Save(Snapshot& s) const {
     s.values = *game_;

@@ -27,7 +27,7 @@ int FramePictureY(int frame) { return kCellSize * (frame / 16) + sheet::kActorFr
 
 }  // namespace
 
-void VormelGame::UpdateActors() {
+void VormelGame::StepActors() {
   onActor = 0;
   for (Actor& actor : actors) {
     if (actor.kind == ActorNone) continue;

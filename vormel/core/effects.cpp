@@ -5,7 +5,7 @@
 
 namespace vormel {
 
-void VormelGame::UpdateBullets() {
+void VormelGame::StepBullets() {
   for (Bullet& bullet : bullets) {
     if (!bullet.active) continue;
     bullet.x += 7 * bullet.dir;
@@ -35,7 +35,7 @@ void VormelGame::UpdateBullets() {
 
 // A shot that leaves through a block on the tick it reaches the player
 // still kills.
-void VormelGame::UpdateShots() {
+void VormelGame::StepShots() {
   for (Shot& shot : shots) {
     if (!shot.active) continue;
     shot.x += shot.vx;
@@ -54,7 +54,7 @@ void VormelGame::UpdateShots() {
 }
 
 // Fragments fall, bounce once they fall at 6, and shrink as they age.
-void VormelGame::UpdateFragments() {
+void VormelGame::StepFragments() {
   for (Fragment& fragment : fragments) {
     if (fragment.life == 0) continue;
     fragment.x += fragment.vx;
@@ -72,7 +72,7 @@ void VormelGame::UpdateFragments() {
 }
 
 // The chain of ring scores lasts while any popup is alive.
-void VormelGame::UpdatePopups() {
+void VormelGame::StepPopups() {
   bool anyAlive = false;
   for (Popup& popup : popups) {
     if (popup.life == 0) continue;
@@ -91,7 +91,7 @@ void VormelGame::UpdatePopups() {
 // Two ticks of flash over the playfield. The first wipes every non-solid
 // cell but items and the exit; the second also blows up every actor but
 // the rings.
-void VormelGame::UpdateBomb() {
+void VormelGame::StepBomb() {
   if (bombTimer == 0) return;
   for (int cy = 0; cy < kRows; ++cy) {
     for (int cx = 0; cx < kColumns; ++cx) {

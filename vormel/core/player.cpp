@@ -135,7 +135,7 @@ void VormelGame::BurstIntoItems(int cx, int cy) {
   }
 }
 
-void VormelGame::UpdatePlayer() {
+void VormelGame::StepPlayer() {
   const shell::InputState& input = shell_.input;
   const int fx = touchFx_;
 

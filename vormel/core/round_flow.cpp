@@ -8,44 +8,54 @@
 namespace vormel {
 
 void VormelGame::Step() {
-  const shell::InputState& input = shell_.input;
-  // The latch can change during the tick, so it is read at each use.
-  auto freshFire = [&] { return input.fire && !shell_.fireLatch; };
-
-  if (gameState == StateTitle) {
-    TitleTick();
-    return;
-  }
-  if (gameState == StateFailed && freshFire()) {
-    if (lives < 0) {
-      shell_.testPlay = true;  // so the title arms the fire latch
-      ShowTitle();
+  switch (gameState) {
+    case StateTitle:
+      StepTitle();
       return;
-    }
-    StartLevel();  // same level, same score and lives; this tick plays it
+    case StateCleared:
+      if (shell_.FreshFire()) {
+        shell_.testPlay = true;
+        ShowTitle();
+      }
+      return;  // the display keeps the clearing picture
+    case StateFailed:
+      if (shell_.FreshFire()) {
+        if (lives < 0) {
+          shell_.testPlay = true;  // so the title arms the fire latch
+          ShowTitle();
+          return;
+        }
+        StartLevel();  // same level, same score and lives; this tick plays it
+      }
+      [[fallthrough]];
+    case StatePlay:
+      ReleaseButtonLatches();
+      StepPlay();
+      return;
+    case StateEndingWait:
+      ReleaseButtonLatches();
+      if (!shell_.FreshFire()) return;
+      endingTick = 0;
+      gameState = StateEnding;
+      [[fallthrough]];  // the ending starts this very tick
+    case StateEnding:
+      ReleaseButtonLatches();  // a second release in one tick changes nothing
+      StepEnding();
+      return;
+    default:
+      ReleaseButtonLatches();
+      return;
   }
-  if (gameState == StateCleared) {
-    if (freshFire()) {
-      shell_.testPlay = true;
-      ShowTitle();
-    }
-    return;  // the display keeps the clearing picture
-  }
-  if (latchA && !input.buttonA) latchA = 0;
-  if (latchB && !input.buttonB) latchB = 0;
-  if (gameState == StateEndingWait) {
-    if (!freshFire()) return;
-    endingTick = 0;
-    gameState = StateEnding;
-  }
-  if (gameState == StateEnding) {
-    EndingTick();
-    return;
-  }
-  if (gameState == StatePlay || gameState == StateFailed) PlayTick();
 }
 
-void VormelGame::TitleTick() {
+// The jump and fire latches, once their button is let go.
+void VormelGame::ReleaseButtonLatches() {
+  const shell::InputState& input = shell_.input;
+  if (latchA && !input.buttonA) latchA = 0;
+  if (latchB && !input.buttonB) latchB = 0;
+}
+
+void VormelGame::StepTitle() {
   const shell::InputState& input = shell_.input;
   ShowTitle();
   if (latchA && !input.up) latchA = 0;
@@ -59,27 +69,27 @@ void VormelGame::TitleTick() {
   }
   DrawFromSheet(sheet::kTitleArrowX, sheet::kTitleArrowY, kCellSize, kCellSize, 28, 79 + 8 * titleChoice,
                 shell::RasterOp::SRCPAINT);
-  if (input.fire && !shell_.fireLatch) {
+  if (shell_.FreshFire()) {
     ChooseLevelOfNextGame();  // the cursor may have moved this tick
     StartLevel();
   }
 }
 
-void VormelGame::PlayTick() {
+void VormelGame::StepPlay() {
   shell::Blit(shell_.backdrop, 0, 0, shell::kScreenSize, kPlayfieldHeight, shell_.display, 0, 0,
               shell::RasterOp::SRCCOPY);
   if (!playerDead) {
     TouchCells();
-    if (!playerDead && !levelCleared) UpdatePlayer();
+    if (!playerDead && !levelCleared) StepPlayer();
   }
   OpenExitDoor();
 
-  UpdateBullets();
-  UpdateActors();
-  UpdateShots();
-  UpdateFragments();
-  UpdatePopups();
-  UpdateBomb();
+  StepBullets();
+  StepActors();
+  StepShots();
+  StepFragments();
+  StepPopups();
+  StepBomb();
 
   if (!playerDead) DrawPlayer();
 
@@ -146,7 +156,7 @@ void VormelGame::ClearLevel() {
 }
 
 // The actor pool holds the birds: kind 1, frame the bird's picture 0..2.
-void VormelGame::EndingTick() {
+void VormelGame::StepEnding() {
   if (endingTick == 0)
     for (Actor& actor : actors) actor.kind = ActorNone;
   shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);

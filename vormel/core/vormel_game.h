@@ -149,12 +149,13 @@ class VormelGame final : public shell::Game, public VormelValues {
 
  private:
   // round_flow.cpp
-  void TitleTick();
-  void PlayTick();
+  void ReleaseButtonLatches();
+  void StepTitle();
+  void StepPlay();
   void OpenExitDoor();
   void LoseLife();
   void ClearLevel();
-  void EndingTick();
+  void StepEnding();
   void ChooseLevelOfNextGame();
 
   // level_start.cpp
@@ -168,12 +169,12 @@ class VormelGame final : public shell::Game, public VormelValues {
   void TouchWarp(int cx, int cy, int x, int y, bool vertical);
   void SetTouchBase(int cx, int cy);
   void BurstIntoItems(int cx, int cy);
-  void UpdatePlayer();
+  void StepPlayer();
   void LandOn(int cx, int cy, int fx);
   void DrawPlayer();
 
   // actors.cpp
-  void UpdateActors();
+  void StepActors();
   void MoveActor(Actor& actor);
   void MoveAcross(Actor& actor, int speed, bool snapped);
   void MoveUpDown(Actor& actor, int speed, bool snapped);
@@ -183,11 +184,11 @@ class VormelGame final : public shell::Game, public VormelValues {
   void SpawnFlash(int x, int y, int kind);
 
   // effects.cpp
-  void UpdateBullets();
-  void UpdateShots();
-  void UpdateFragments();
-  void UpdatePopups();
-  void UpdateBomb();
+  void StepBullets();
+  void StepShots();
+  void StepFragments();
+  void StepPopups();
+  void StepBomb();
   void SpawnFragments(int x, int y, int srcX, int srcY);
   void SpawnPopup(int x, int y, int value);
   void FireShot(int x, int y);

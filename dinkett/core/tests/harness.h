@@ -87,13 +87,13 @@ class Harness {
   // As the program starts with `--seed 1 --level startFloor`.
   explicit Harness(int startFloor = 1) {
     game.SetStartLevel(startFloor);
-    program.FormCreate(1, "", "");
+    program.Start(1, "", "");
   }
 
   void Tick(shell::KeySet keys = kNone, int ticks = 1) {
     for (int i = 0; i < ticks; ++i) {
       platform.keys = keys;
-      program.Timer1Timer();
+      program.Tick();
     }
   }
 

@@ -91,7 +91,7 @@ TEST(Suicide, DuringPlayCostsALifeOnTheNextTick) {
   Harness h;
   h.StartBuiltIn(1);
   h.Tick(kNone);
-  h.program.Suicide1Click();
+  h.program.Suicide();
   h.Tick(kNone);
   EXPECT_EQ(h.game.gameState, StateFailed);
   EXPECT_EQ(h.game.power, 4);
@@ -106,7 +106,7 @@ TEST(Suicide, DuringPlayCostsALifeOnTheNextTick) {
 TEST(Suicide, OnTheTitleChangesNothing) {
   Harness h;
   h.Tick(kNone);
-  h.program.Suicide1Click();
+  h.program.Suicide();
   h.Tick(kNone);
   EXPECT_EQ(h.game.gameState, StateTitle);
   h.Tick(kSpace);
@@ -123,7 +123,7 @@ TEST(Lives, FireRestartsTheSameFloorAsStoredAndTheFifthLossEndsTheGame) {
   h.game.pickupsLeft = 2;
   for (int life = 1; life <= 5; ++life) {
     SCOPED_TRACE("loss " + std::to_string(life));
-    h.program.Suicide1Click();
+    h.program.Suicide();
     h.Tick(kNone);
     EXPECT_EQ(h.game.gameState, StateFailed);
     EXPECT_EQ(h.game.power, 5 - life);
@@ -155,7 +155,7 @@ TEST(Lives, AFreshSaveShowsAZeroHighScore) {
   Harness h;
   h.StartBuiltIn(1);
   for (int life = 0; life < 5; ++life) {
-    h.program.Suicide1Click();
+    h.program.Suicide();
     h.Tick(kNone);
     h.Tick(kNone);
     if (life < 4) h.Tick(kSpace);
@@ -234,7 +234,7 @@ TEST(TestPlay, PlaysTheEditorsFloorAndRecordsNothing) {
 
   // A restart after "Failed" reads the floor again, edits included.
   floors[2 * kFloorBytes + 13 * kColumns + 5] = TilePickup;
-  h.program.Suicide1Click();
+  h.program.Suicide();
   h.Tick(kNone);
   h.Tick(kNone);
   h.Tick(kSpace);

@@ -30,15 +30,15 @@ struct DinkettTraits {
 class DinkettTestPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    program.FormCreate(1, "", "");
-    editor.FormCreate();
+    program.Start(1, "", "");
+    editor.Start();
   }
   void Paint(int cx, int cy, int code) {
-    while (editor.paletteRow() > code / 16) editor.FormKeyDown(EditorKey::R);
-    while (editor.paletteRow() < code / 16) editor.FormKeyDown(EditorKey::F);
-    while (editor.paletteCol() > code % 16) editor.FormKeyDown(EditorKey::D);
-    while (editor.paletteCol() < code % 16) editor.FormKeyDown(EditorKey::G);
-    editor.Image1MouseDown(MouseButton::Left, false, CellX(cx), CellY(cy));
+    while (editor.paletteRow() > code / 16) editor.KeyDown(EditorKey::R);
+    while (editor.paletteRow() < code / 16) editor.KeyDown(EditorKey::F);
+    while (editor.paletteCol() > code % 16) editor.KeyDown(EditorKey::D);
+    while (editor.paletteCol() < code % 16) editor.KeyDown(EditorKey::G);
+    editor.MouseDown(MouseButton::Left, false, CellX(cx), CellY(cy));
   }
   // A start on a row of wall, with pickups where asked.
   void PaintLedge(int startX, std::initializer_list<int> pickupXs) {
@@ -48,7 +48,7 @@ class DinkettTestPlay : public ::testing::Test {
   }
   void Tick(shell::KeySet keys, int count) {
     platform.keys = keys;
-    for (int i = 0; i < count; ++i) program.Timer1Timer();
+    for (int i = 0; i < count; ++i) program.Tick();
   }
 
   shell::testing::FakePlatform platform;
@@ -60,10 +60,10 @@ class DinkettTestPlay : public ::testing::Test {
 };
 
 TEST_F(DinkettTestPlay, AFloorWithoutPickupsClearsOnItsFirstTick) {
-  for (int i = 0; i < 4; ++i) editor.NextFloor1Click();
+  for (int i = 0; i < 4; ++i) editor.NextFloor();
   PaintLedge(3, {});
   game.power = 2;
-  editor.Play1Click();
+  editor.Play();
   EXPECT_TRUE(shell.testPlay);
   EXPECT_EQ(game.editFloor, 4);
   EXPECT_EQ(game.power, 5);
@@ -77,9 +77,9 @@ TEST_F(DinkettTestPlay, AFloorWithoutPickupsClearsOnItsFirstTick) {
 }
 
 TEST_F(DinkettTestPlay, ARestartAfterFailedReadsTheFloorAsEditedSince) {
-  editor.NextFloor1Click();
+  editor.NextFloor();
   PaintLedge(2, {9});
-  editor.Play1Click();
+  editor.Play();
   ASSERT_EQ(game.pickupsLeft, 1);
   ASSERT_EQ(editor.editorFloor(), 1);
 
@@ -89,7 +89,7 @@ TEST_F(DinkettTestPlay, ARestartAfterFailedReadsTheFloorAsEditedSince) {
   EXPECT_EQ(game.power, 4);
 
   // Meanwhile: the start moves and two more pickups appear.
-  editor.Image1MouseDown(MouseButton::Right, false, CellX(2), CellY(12));
+  editor.MouseDown(MouseButton::Right, false, CellX(2), CellY(12));
   PaintLedge(6, {9, 11, 12});
   Tick(0, 2);
   Tick(shell::KeyBit(shell::KeySpace), 1);

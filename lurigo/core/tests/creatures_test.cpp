@@ -65,7 +65,7 @@ TEST_P(CreatureMove, MovesByItsKind) {
   SCOPED_TRACE(c.what);
   game.creatures[3] = c.before;
   game.playerY = 10;  // out of the way
-  game.CreatureStep();
+  game.StepCreatures();
   const Creature& a = game.creatures[3];
   EXPECT_EQ(a.kind, c.after.kind);
   EXPECT_EQ(a.x, c.after.x);
@@ -83,7 +83,7 @@ TEST_F(CreatureTest, CreatureIsDrawnThroughItsMask) {
     for (int x = 30; x < 60; ++x) shell.display.Set(x, y, 0xFFFFFF);
   AddCreature(0, Blob, 40, 40, 1, 0).frame = 5;  // steps to frame 4, x 43
   game.playerY = 120;
-  game.CreatureStep();
+  game.StepCreatures();
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 10; ++x) {
       const std::uint32_t picture = shell.sheet.At(CreaturePictureX(4) + x, kCreatureY + y);
@@ -156,7 +156,7 @@ TEST_F(CreatureTest, KilledCreatureBurstsFromItsCurrentFrame) {
   AddCreature(0, Bottle, 40, 100, 1, 0).frame = 11;  // steps to frame 12
   game.oranges[0] = Orange{1, 40, 103, 0};
   game.hitChain = 1;
-  game.CreatureStep();
+  game.StepCreatures();
   EXPECT_EQ(game.score, 6 + 1 + 3);
   int fragments = 0;
   for (const Fragment& f : game.fragments) {

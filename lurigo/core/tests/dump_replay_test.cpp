@@ -82,11 +82,11 @@ TEST(LurigoSave, HighScoreIsKeptAndTheReservedBytesWrittenBack) {
   shell::Shell shell(kProfile, platform);
   LurigoGame game(shell);
   shell::GameProgram program(shell, game);
-  program.FormCreate(1, "/lurigo-test/lurigo", path);
+  program.Start(1, "/lurigo-test/lurigo", path);
   EXPECT_EQ(game.highScore, 1234);
 
   game.highScore = 70000;
-  program.FormClose();
+  program.Close();
   std::ifstream in(path, std::ios::binary);
   const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::string expected = {'\x70', '\x11', '\x01', '\x00', '\xAA', '\xBB', '\xCC', '\xDD'};

@@ -46,15 +46,15 @@ TEST_F(EffectTest, BurstDrawsItsRandomNumbersInOrder) {
 
 TEST_F(EffectTest, FragmentRisesFallsAndBouncesBackUp) {
   game.fragments[0] = Fragment{15, 60, 100, 2, 4, 20, 20};
-  game.FragmentStep();
+  game.StepFragments();
   EXPECT_EQ(game.fragments[0].x, 62);
   EXPECT_EQ(game.fragments[0].y, 104);
   EXPECT_EQ(game.fragments[0].vy, 5);
   EXPECT_EQ(game.fragments[0].life, 14);
-  game.FragmentStep();
+  game.StepFragments();
   EXPECT_EQ(game.fragments[0].y, 109);
   EXPECT_EQ(game.fragments[0].vy, 6);
-  game.FragmentStep();
+  game.StepFragments();
   EXPECT_EQ(game.fragments[0].y, 115);
   EXPECT_EQ(game.fragments[0].vy, -4) << "a fall of 6 jumps up again at 4";
 }
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, FragmentLeaves,
 TEST_P(FragmentLeaves, FragmentIsFreedOnlyOffTheSidesOrTheBottom) {
   const FragmentEdge& c = GetParam();
   game.fragments[0] = Fragment{10, c.x, c.y, c.vx, c.vy, 20, 20};
-  game.FragmentStep();
+  game.StepFragments();
   EXPECT_EQ(Taken(game.fragments[0]), c.lives);
 }
 
@@ -109,7 +109,7 @@ TEST_P(FragmentMask, FragmentTakesTheMaskOfItsPicture) {
   for (int y = 0; y < 160; ++y)
     for (int x = 0; x < 160; ++x) shell.display.Set(x, y, 0xFFFFFF);
   game.fragments[0] = Fragment{15, 40, 50, 0, 0, c.srcX, c.srcY};
-  game.FragmentStep();
+  game.StepFragments();
   int coloured = 0;
   for (int y = 0; y < 7; ++y)
     for (int x = 0; x < 7; ++x) {
@@ -153,7 +153,7 @@ TEST_F(EffectTest, PopupRisesAndSlidesUnderTheStatusBar) {
   for (int tick = 1; tick <= 10; ++tick) {
     SCOPED_TRACE(tick);
     shell::FillBlack(shell.display, 0, 0, 160, 160);
-    const bool alive = game.PopupStep();
+    const bool alive = game.StepPopups();
     EXPECT_TRUE(alive);
     const int y = 11 - tick;
     for (int row = 0; row < 160; ++row)
@@ -165,7 +165,7 @@ TEST_F(EffectTest, PopupRisesAndSlidesUnderTheStatusBar) {
       }
   }
   EXPECT_FALSE(Taken(game.popups[0]));
-  EXPECT_FALSE(game.PopupStep()) << "none left";
+  EXPECT_FALSE(game.StepPopups()) << "none left";
 }
 
 TEST_F(EffectTest, WithTenPopupsAliveFruitStillScoresAndChains) {
@@ -183,7 +183,7 @@ TEST_F(EffectTest, CrumbleShowsItsThreeFramesThenEnds) {
   ASSERT_TRUE(game.StartCrumble(90, 140));
   for (int frame = 1; frame <= 3; ++frame) {
     SCOPED_TRACE(frame);
-    game.CrumbleStep();
+    game.StepCrumbles();
     for (int y = 0; y < 10; ++y)
       for (int x = 0; x < 10; ++x)
         ASSERT_EQ(shell.display.At(90 + x, 140 + y), shell.sheet.At(150 - 10 * frame + x, y));

@@ -21,11 +21,11 @@ constexpr shell::KeySet kRight = shell::KeyBit(shell::KeyRight);
 
 class LurigoTest : public ::testing::Test {
  protected:
-  void SetUp() override { program.FormCreate(1, "/lurigo-test/lurigo", ""); }
+  void SetUp() override { program.Start(1, "/lurigo-test/lurigo", ""); }
 
   void Tick(shell::KeySet keys = kNone) {
     platform.keys = keys;
-    program.Timer1Timer();
+    program.Tick();
   }
   void Ticks(int n, shell::KeySet keys = kNone) {
     for (int i = 0; i < n; ++i) Tick(keys);

@@ -32,7 +32,7 @@ FloorEditor::FloorEditor(const EditorLayout& layout, const Surface& sheet, Edito
       floors_(new std::uint8_t[layout.setBytes()]()),
       history_(layout.setBytes()) {}
 
-void FloorEditor::FormCreate() {
+void FloorEditor::Start() {
   std::fill_n(floors_.get(), layout_.setBytes(), std::uint8_t(0));
   FillBlack(picture_, 0, 0, kScreenSize, kScreenSize);
   floorIndex_ = 0;
@@ -85,7 +85,7 @@ void FloorEditor::SetCell(int cx, int cy, std::uint8_t code) {
   DrawCode(code, kCellSize * cx, kCellSize * cy + kCellSize);
 }
 
-void FloorEditor::Image1MouseDown(MouseButton button, bool shift, int x, int y) {
+void FloorEditor::MouseDown(MouseButton button, bool shift, int x, int y) {
   // The window only reports clicks inside the view; anything else is no cell.
   if (x < 0 || y < 0 || x >= kViewSize || y >= kViewSize) return;
   // A press begins a new step, even if the last button never came up here.
@@ -115,7 +115,7 @@ void FloorEditor::Image1MouseDown(MouseButton button, bool shift, int x, int y) 
   host_.Present();
 }
 
-void FloorEditor::Image1MouseMove(HeldButtons held, int x, int y) {
+void FloorEditor::MouseMove(HeldButtons held, int x, int y) {
   if (x <= 0 || x >= kViewSize || y < kViewCell || y >= kViewSize) return;
   const int cx = x / kViewCell;
   const int cy = y / kViewCell - 1;
@@ -129,7 +129,7 @@ void FloorEditor::Image1MouseMove(HeldButtons held, int x, int y) {
   }
 }
 
-void FloorEditor::FormKeyDown(EditorKey key) {
+void FloorEditor::KeyDown(EditorKey key) {
   for (const KeyStep& step : kKeySteps) {
     if (step.key != key) continue;
     paletteCol_ = std::clamp(paletteCol_ + step.dCol, 0, kPaletteColumns - 1);
@@ -139,19 +139,19 @@ void FloorEditor::FormKeyDown(EditorKey key) {
   }
 }
 
-void FloorEditor::NextFloor1Click() {
+void FloorEditor::NextFloor() {
   if (floorIndex_ >= layout_.floorCount - 1) return;
   ++floorIndex_;
   DrawFloor();
 }
 
-void FloorEditor::Back1Click() {
+void FloorEditor::PreviousFloor() {
   if (floorIndex_ <= 0) return;
   --floorIndex_;
   DrawFloor();
 }
 
-void FloorEditor::ClearShownFloor() {
+void FloorEditor::Clear() {
   history_.EndStep();
   const std::size_t start = std::size_t(floorIndex_) * kFloorBytes;
   for (std::size_t offset = start; offset < start + kFloorBytes; ++offset) {
@@ -162,11 +162,11 @@ void FloorEditor::ClearShownFloor() {
   DrawFloor();
 }
 
-void FloorEditor::Undo1Click() {
+void FloorEditor::Undo() {
   if (const UndoStep* step = history_.Undo(floors_.get())) ShowChange(*step);
 }
 
-void FloorEditor::Redo1Click() {
+void FloorEditor::Redo() {
   if (const UndoStep* step = history_.Redo(floors_.get())) ShowChange(*step);
 }
 
@@ -184,7 +184,7 @@ void FloorEditor::ShowChange(const UndoStep& step) {
   DrawFloor();
 }
 
-FileResult FloorEditor::OpenFile(const std::string& path) {
+FileResult FloorEditor::Open(const std::string& path) {
   // Read aside first: a read that fails half-way must not leave half a set.
   std::vector<std::uint8_t> bytes(layout_.setBytes());
   std::string reason;
@@ -207,7 +207,7 @@ FileResult FloorEditor::OpenFile(const std::string& path) {
   return {};
 }
 
-FileResult FloorEditor::SaveFile(const std::string& path) {
+FileResult FloorEditor::Save(const std::string& path) {
   std::string reason;
   if (!WriteLevelFile(path, floors_.get(), layout_.setBytes(), reason))
     return {false, "Cannot save " + path + ": " + reason};

@@ -44,31 +44,31 @@ class FloorEditor {
   FloorEditor& operator=(const FloorEditor&) = delete;
 
   // Empties every floor, shows floor 1 and selects code 0.
-  void FormCreate();
+  void Start();
   void DrawPalette();
   void DrawFloor();
 
   // Positions are client pixels of the 256x256 view. What a press and the
   // drag after it change is one undo step, closed when a button goes up.
-  void Image1MouseDown(MouseButton button, bool shift, int x, int y);
-  void Image1MouseMove(HeldButtons held, int x, int y);
-  void Image1MouseUp() { history_.EndStep(); }
-  void FormKeyDown(EditorKey key);
+  void MouseDown(MouseButton button, bool shift, int x, int y);
+  void MouseMove(HeldButtons held, int x, int y);
+  void MouseUp() { history_.EndStep(); }
+  void KeyDown(EditorKey key);
 
-  void NextFloor1Click();
-  void Back1Click();
+  void NextFloor();
+  void PreviousFloor();
   // Clear's "Yes": empties the shown floor only.
-  void ClearShownFloor();
+  void Clear();
   // Takes back the last change to the floor set (a paint or a whole drag, a
   // Clear, an Open), or does it again. The shown floor is redrawn when it
   // changed; otherwise the floor that changed is shown.
-  void Undo1Click();
-  void Redo1Click();
+  void Undo();
+  void Redo();
   // Open and Save without their dialogs. A failure leaves the floor set and
   // the shown floor as they were.
-  FileResult OpenFile(const std::string& path);
-  FileResult SaveFile(const std::string& path);
-  void Play1Click() { StartTestPlay(floorIndex_); }
+  FileResult Open(const std::string& path);
+  FileResult Save(const std::string& path);
+  void Play() { StartTestPlay(floorIndex_); }
 
   const EditorLayout& layout() const { return layout_; }
   std::uint8_t* floors() { return floors_.get(); }

@@ -78,7 +78,7 @@ class FakeGame : public Game {
   }
   void Step() override {
     ++steps;
-    if (state == 0 && shell_.input.fire && !shell_.fireLatch) state = 1;
+    if (state == 0 && shell_.FreshFire()) state = 1;
     for (int cue : cuesToPlay) shell_.PlayCue(cue);
   }
   void Suicide() override { ++suicides; }

@@ -11,7 +11,7 @@ using testing::FakePlatform;
 
 struct Rig {
   explicit Rig(PollRules rules = {true, true, false}) : profile(testing::TestProfile(rules)) {
-    program.FormCreate(1, "/games/test", "");
+    program.Start(1, "/games/test", "");
   }
   GameProfile profile;
   FakePlatform platform;
@@ -21,7 +21,7 @@ struct Rig {
 
   void Tick(KeySet keys) {
     platform.keys = keys;
-    program.Timer1Timer();
+    program.Tick();
   }
 };
 
@@ -115,7 +115,7 @@ TEST(Joystick, OnlyAButtonAloneFires) {
   for (const Case& c : cases) {
     Rig rig({true, true, c.button2Alone});
     rig.platform.joystickPresent = true;
-    rig.program.FormCreate(1, "/games/test", "");
+    rig.program.Start(1, "/games/test", "");
     rig.platform.position = {50, 50, c.buttons};
     rig.Tick(0);
     EXPECT_EQ(rig.shell.input.fire, c.fire) << c.buttons;
@@ -127,7 +127,7 @@ TEST(Joystick, OnlyAButtonAloneFires) {
 TEST(Joystick, AFailedReadGivesNothingThatTickOnly) {
   Rig rig;
   rig.platform.joystickPresent = true;
-  rig.program.FormCreate(1, "/games/test", "");
+  rig.program.Start(1, "/games/test", "");
   rig.platform.position = {0, 100, 0};
   rig.platform.positionFails = true;
   rig.Tick(0);

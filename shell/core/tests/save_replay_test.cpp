@@ -143,7 +143,7 @@ TEST(RawSave, ReservedBytesAreWrittenBackAsRead) {
   EXPECT_EQ(lurigo.bytes[4], 1);
 }
 
-TEST(SaveFile, AFailedWriteKeepsTheOldFile) {
+TEST(Save, AFailedWriteKeepsTheOldFile) {
   TempDir dir;
   const std::string path = dir.File("vormel.sav");
   ASSERT_TRUE(SaveProgress(path, VormelProgress{120, 3, 5}));
@@ -164,7 +164,7 @@ TEST(SaveFile, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(files, 1);
 }
 
-TEST(SaveFile, AWriteCutShortLeavesTheOldFileWhole) {
+TEST(Save, AWriteCutShortLeavesTheOldFileWhole) {
   TempDir dir;
   const std::string path = dir.File("level.dat");
   std::vector<std::uint8_t> old(100, 7);

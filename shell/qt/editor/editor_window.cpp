@@ -29,25 +29,25 @@ struct MenuEntry {
 };
 
 const ItemEntry kFileItems[] = {
-    {&EditorWindow::Open1, "&Open", Qt::Key_F3, &EditorWindow::Open1Click},
-    {&EditorWindow::Save1, "&Save", Qt::Key_F2, &EditorWindow::Save1Click},
-    {&EditorWindow::Play1, "&Play", Qt::Key_F4, &EditorWindow::Play1Click},
+    {&EditorWindow::openItem, "&Open", Qt::Key_F3, &EditorWindow::Open1Click},
+    {&EditorWindow::saveItem, "&Save", Qt::Key_F2, &EditorWindow::Save1Click},
+    {&EditorWindow::playItem, "&Play", Qt::Key_F4, &EditorWindow::Play1Click},
     {nullptr, "-", Qt::Key_unknown, nullptr},
-    {&EditorWindow::Quit1, "&Quit", Qt::CTRL | Qt::Key_Q, &EditorWindow::Quit1Click},
+    {&EditorWindow::quitItem, "&Quit", Qt::CTRL | Qt::Key_Q, &EditorWindow::Quit1Click},
 };
 
 const ItemEntry kEditItems[] = {
-    {&EditorWindow::NextFloor1, "&Next Floor", Qt::Key_F7, &EditorWindow::NextFloor1Click},
-    {&EditorWindow::Back1, "&Back", Qt::Key_F6, &EditorWindow::Back1Click},
+    {&EditorWindow::nextFloorItem, "&Next Floor", Qt::Key_F7, &EditorWindow::NextFloor1Click},
+    {&EditorWindow::backItem, "&Back", Qt::Key_F6, &EditorWindow::Back1Click},
     {nullptr, "-", Qt::Key_unknown, nullptr},
-    {&EditorWindow::Clear1, "&Clear", Qt::Key_unknown, &EditorWindow::Clear1Click},
-    {&EditorWindow::Undo1, "Undo", Qt::CTRL | Qt::Key_Z, &EditorWindow::Undo1Click},
-    {&EditorWindow::Redo1, "Redo", Qt::CTRL | Qt::Key_Y, &EditorWindow::Redo1Click},
+    {&EditorWindow::clearItem, "&Clear", Qt::Key_unknown, &EditorWindow::Clear1Click},
+    {&EditorWindow::undoItem, "Undo", Qt::CTRL | Qt::Key_Z, &EditorWindow::Undo1Click},
+    {&EditorWindow::redoItem, "Redo", Qt::CTRL | Qt::Key_Y, &EditorWindow::Redo1Click},
 };
 
 const MenuEntry kMenus[] = {
-    {&EditorWindow::File1, "&File", kFileItems, int(std::size(kFileItems))},
-    {&EditorWindow::Edit1, "&Edit", kEditItems, int(std::size(kEditItems))},
+    {&EditorWindow::fileMenu, "&File", kFileItems, int(std::size(kFileItems))},
+    {&EditorWindow::editMenu, "&Edit", kEditItems, int(std::size(kEditItems))},
 };
 
 struct KeyEntry {
@@ -96,7 +96,7 @@ EditorWindow::EditorWindow(TForm1& form, const CoreFactory& makeCore)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   BuildDialogs();
 
-  core_->FormCreate();
+  core_->Start();
   form_.SetEditor(this);
   form_.SetCloseGuard([this] { return ConfirmClose(); });
   form_.SetEditorOpen([this](const std::string& path) {
@@ -134,41 +134,41 @@ void EditorWindow::BuildMenus() {
 
 void EditorWindow::BuildDialogs() {
   const QString folder = QString::fromStdString(form_.shell().programDir);
-  OpenDialog1 = new QFileDialog(this, "open", folder, kLevelFilter);
-  SaveDialog1 = new QFileDialog(this, "save", folder, kLevelFilter);
-  for (QFileDialog* dialog : {OpenDialog1, SaveDialog1}) {
+  openDialog = new QFileDialog(this, "open", folder, kLevelFilter);
+  saveDialog = new QFileDialog(this, "save", folder, kLevelFilter);
+  for (QFileDialog* dialog : {openDialog, saveDialog}) {
     // Qt's own dialog behaves the same on every desktop.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setDefaultSuffix(kLevelSuffix);
   }
-  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-  OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+  openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+  openDialog->setFileMode(QFileDialog::ExistingFile);
   // The save dialog asks before it replaces a file (Qt's default).
-  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-  SaveDialog1->setFileMode(QFileDialog::AnyFile);
+  saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+  saveDialog->setFileMode(QFileDialog::AnyFile);
 }
 
 void EditorWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void EditorWindow::Open1Click() {
-  OpenDialog1->selectFile(QString());
-  if (OpenDialog1->exec() != QDialog::Accepted) return;
-  const QStringList chosen = OpenDialog1->selectedFiles();
+  openDialog->selectFile(QString());
+  if (openDialog->exec() != QDialog::Accepted) return;
+  const QStringList chosen = openDialog->selectedFiles();
   if (chosen.isEmpty()) return;
   OpenSet(QFile::encodeName(chosen.first()).toStdString());
 }
 
 void EditorWindow::OpenSet(const std::string& path) {
-  const editor::FileResult result = core_->OpenFile(path);
+  const editor::FileResult result = core_->Open(path);
   if (!result.ok) ReportFailure(result);
 }
 
 bool EditorWindow::SaveSet() {
-  if (!core_->fileName().empty()) SaveDialog1->selectFile(QFile::decodeName(core_->fileName().c_str()));
-  if (SaveDialog1->exec() != QDialog::Accepted) return false;
-  const QStringList chosen = SaveDialog1->selectedFiles();
+  if (!core_->fileName().empty()) saveDialog->selectFile(QFile::decodeName(core_->fileName().c_str()));
+  if (saveDialog->exec() != QDialog::Accepted) return false;
+  const QStringList chosen = saveDialog->selectedFiles();
   if (chosen.isEmpty()) return false;
-  const editor::FileResult result = core_->SaveFile(QFile::encodeName(chosen.first()).toStdString());
+  const editor::FileResult result = core_->Save(QFile::encodeName(chosen.first()).toStdString());
   if (!result.ok) {
     ReportFailure(result);
     return false;
@@ -183,7 +183,7 @@ void EditorWindow::ReportFailure(const editor::FileResult& result) {
 
 void EditorWindow::Clear1Click() {
   QMessageBox box(QMessageBox::Question, "Construction", "Clear?", QMessageBox::Yes | QMessageBox::No, this);
-  if (box.exec() == QMessageBox::Yes) core_->ClearShownFloor();
+  if (box.exec() == QMessageBox::Yes) core_->Clear();
 }
 
 bool EditorWindow::ConfirmClose() {
@@ -203,7 +203,7 @@ bool EditorWindow::ConfirmClose() {
 void EditorWindow::keyPressEvent(QKeyEvent* event) {
   for (const KeyEntry& entry : kKeys) {
     if (entry.qtKey != event->key()) continue;
-    core_->FormKeyDown(entry.key);
+    core_->KeyDown(entry.key);
     return;
   }
   QMainWindow::keyPressEvent(event);
@@ -214,7 +214,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::MouseButtonRelease) {
     // Ends the undo step of the press and its drag.
-    core_->Image1MouseUp();
+    core_->MouseUp();
     return true;
   }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
@@ -227,10 +227,10 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
   const int x = int(std::floor(mouse->position().x() * kViewSize / width));
   const int y = int(std::floor(mouse->position().y() * kViewSize / height));
   if (type == QEvent::MouseMove) {
-    core_->Image1MouseMove({(mouse->buttons() & Qt::LeftButton) != 0, (mouse->buttons() & Qt::RightButton) != 0}, x, y);
+    core_->MouseMove({(mouse->buttons() & Qt::LeftButton) != 0, (mouse->buttons() & Qt::RightButton) != 0}, x, y);
   } else {
     // A double click is a second press, as it is to the player's hand.
-    core_->Image1MouseDown(ButtonOf(mouse->button()), (mouse->modifiers() & Qt::ShiftModifier) != 0, x, y);
+    core_->MouseDown(ButtonOf(mouse->button()), (mouse->modifiers() & Qt::ShiftModifier) != 0, x, y);
   }
   return true;
 }

@@ -35,32 +35,33 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   // first (and closes only if that worked), No closes, Cancel keeps running.
   bool ConfirmClose();
 
-  // The components, named as the games name them.
-  DisplayView* Image1;
-  QMenu* File1;
-  QAction* Open1;
-  QAction* Save1;
-  QAction* Play1;
-  QAction* Quit1;
-  QMenu* Edit1;
-  QAction* NextFloor1;
-  QAction* Back1;
-  QAction* Clear1;
-  QAction* Undo1;
-  QAction* Redo1;
-  QFileDialog* OpenDialog1;
-  QFileDialog* SaveDialog1;
+  // The components. Image1 keeps the games' name for the picture; the menus,
+  // items and dialogs are named for what they are.
+  DisplayView* Image1;  // the editor's picture at 1.6 times
+  QMenu* fileMenu;      // "File"
+  QAction* openItem;
+  QAction* saveItem;
+  QAction* playItem;
+  QAction* quitItem;
+  QMenu* editMenu;  // "Edit"
+  QAction* nextFloorItem;
+  QAction* backItem;
+  QAction* clearItem;
+  QAction* undoItem;
+  QAction* redoItem;
+  QFileDialog* openDialog;
+  QFileDialog* saveDialog;
 
  public slots:
-  void Open1Click();
-  void Save1Click() { SaveSet(); }
-  void Play1Click() { core_->Play1Click(); }
-  void Quit1Click() { close(); }
-  void NextFloor1Click() { core_->NextFloor1Click(); }
-  void Back1Click() { core_->Back1Click(); }
-  void Clear1Click();
-  void Undo1Click() { core_->Undo1Click(); }
-  void Redo1Click() { core_->Redo1Click(); }
+  void Open1Click();                              // File > Open (F3)
+  void Save1Click() { SaveSet(); }                // File > Save (F2)
+  void Play1Click() { core_->Play(); }            // File > Play (F4)
+  void Quit1Click() { close(); }                  // File > Quit (Ctrl+Q)
+  void NextFloor1Click() { core_->NextFloor(); }  // Edit > Next Floor (F7)
+  void Back1Click() { core_->PreviousFloor(); }   // Edit > Back (F6)
+  void Clear1Click();                             // Edit > Clear
+  void Undo1Click() { core_->Undo(); }            // Edit > Undo (Ctrl+Z)
+  void Redo1Click() { core_->Redo(); }            // Edit > Redo (Ctrl+Y)
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -72,19 +72,19 @@ TEST(MainWindow, MenuTablePerGame) {
     QStringList bar;
     for (QAction* a : w.form.menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar, (QStringList{"&Menu", "&Wait", "&Screen"}));
-    EXPECT_EQ(Captions(w.form.Menu1), suicide ? (QStringList{"Reset", "Sound", "Suicide", "-", "E&xit"})
-                                              : (QStringList{"Reset", "Sound", "-", "E&xit"}));
-    EXPECT_EQ(Captions(w.form.WAITT1), (QStringList{"Very fast", "Normal", "Very Slow"}));
-    EXPECT_EQ(Captions(w.form.WIDTH1), (QStringList{"160X160", "320X320", "480X480"}));
-    EXPECT_EQ(w.form.Reset1->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(w.form.Sound1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(Captions(w.form.gameMenu), suicide ? (QStringList{"Reset", "Sound", "Suicide", "-", "E&xit"})
+                                                 : (QStringList{"Reset", "Sound", "-", "E&xit"}));
+    EXPECT_EQ(Captions(w.form.waitMenu), (QStringList{"Very fast", "Normal", "Very Slow"}));
+    EXPECT_EQ(Captions(w.form.screenMenu), (QStringList{"160X160", "320X320", "480X480"}));
+    EXPECT_EQ(w.form.resetItem->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.form.soundItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     if (suicide) {
-      EXPECT_EQ(w.form.Suicide1->shortcut(), QKeySequence(Qt::Key_F5));
+      EXPECT_EQ(w.form.suicideItem->shortcut(), QKeySequence(Qt::Key_F5));
     }
-    EXPECT_TRUE(w.form.Sound1->isChecked());
-    EXPECT_TRUE(w.form.Veryfast1->isChecked());
-    EXPECT_FALSE(w.form.Normalwait1->isChecked() || w.form.Slow1->isChecked());
-    for (QAction* a : w.form.WIDTH1->actions()) EXPECT_FALSE(a->isCheckable());
+    EXPECT_TRUE(w.form.soundItem->isChecked());
+    EXPECT_TRUE(w.form.veryFastItem->isChecked());
+    EXPECT_FALSE(w.form.normalItem->isChecked() || w.form.verySlowItem->isChecked());
+    for (QAction* a : w.form.screenMenu->actions()) EXPECT_FALSE(a->isCheckable());
     EXPECT_EQ(w.form.windowTitle(), "Test");
   }
 }
@@ -92,10 +92,10 @@ TEST(MainWindow, MenuTablePerGame) {
 TEST(MainWindow, ClientAreaStartsAt320AndFollowsScreenItemsAndDrags) {
   Window w(testing::TestProfile());
   EXPECT_EQ(w.form.Image1->size(), QSize(320, 320));
-  w.form.N480X4801->trigger();
+  w.form.size480Item->trigger();
   QApplication::processEvents();
   EXPECT_EQ(w.form.Image1->size(), QSize(480, 480));
-  w.form.N160X1601->trigger();
+  w.form.size160Item->trigger();
   QApplication::processEvents();
   EXPECT_EQ(w.form.Image1->size(), QSize(160, 160));
   w.form.SetClientSize(300, 200);  // as a dragged border would
@@ -105,7 +105,7 @@ TEST(MainWindow, ClientAreaStartsAt320AndFollowsScreenItemsAndDrags) {
 
 TEST(MainWindow, StretchCopiesPixelsWithoutSmoothing) {
   Window w(testing::TestProfile());
-  w.form.N480X4801->trigger();
+  w.form.size480Item->trigger();
   QApplication::processEvents();
   Surface& display = w.form.shell().display;
   FillBlack(display, 0, 0, 160, 160);
@@ -124,14 +124,14 @@ TEST(MainWindow, StretchCopiesPixelsWithoutSmoothing) {
 
 TEST(MainWindow, FullScreenAndBackKeepsTheLastSize) {
   Window w(testing::TestProfile());
-  w.form.N480X4801->trigger();
+  w.form.size480Item->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(w.form.FullScreen->shortcuts().size(), 3);
-  w.form.FullScreen->trigger();
+  EXPECT_EQ(w.form.fullScreenAction->shortcuts().size(), 3);
+  w.form.fullScreenAction->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(w.form.isFullScreen());
   EXPECT_EQ(w.form.Image1->size(), w.form.centralWidget()->size());
-  w.form.FullScreen->trigger();
+  w.form.fullScreenAction->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(w.form.isFullScreen());
   EXPECT_EQ(w.form.Image1->size(), QSize(480, 480));
@@ -141,20 +141,20 @@ TEST(MainWindow, WaitIntervalsAndTheSoundSwitch) {
   Window w(testing::TestProfile());
   EXPECT_EQ(w.form.Timer1.interval(), 50) << "50 ms until a Wait item is chosen";
   EXPECT_TRUE(w.form.Timer1.isActive()) << "the title enables the timer";
-  w.form.Normalwait1->trigger();
+  w.form.normalItem->trigger();
   EXPECT_EQ(w.form.Timer1.interval(), 64);
-  EXPECT_TRUE(w.form.Normalwait1->isChecked());
-  EXPECT_FALSE(w.form.Veryfast1->isChecked());
-  w.form.Veryfast1->trigger();
+  EXPECT_TRUE(w.form.normalItem->isChecked());
+  EXPECT_FALSE(w.form.veryFastItem->isChecked());
+  w.form.veryFastItem->trigger();
   EXPECT_EQ(w.form.Timer1.interval(), 32);
-  w.form.Slow1->trigger();
+  w.form.verySlowItem->trigger();
   EXPECT_EQ(w.form.Timer1.interval(), 128);
 
-  w.form.Sound1->trigger();
-  EXPECT_FALSE(w.form.Sound1->isChecked());
+  w.form.soundItem->trigger();
+  EXPECT_FALSE(w.form.soundItem->isChecked());
   EXPECT_FALSE(w.form.shell().sound.enabled());
-  w.form.Sound1->trigger();
-  EXPECT_TRUE(w.form.Sound1->isChecked());
+  w.form.soundItem->trigger();
+  EXPECT_TRUE(w.form.soundItem->isChecked());
   EXPECT_TRUE(w.form.shell().sound.enabled());
 }
 
@@ -162,7 +162,7 @@ TEST(MainWindow, F1ThroughTheMenuAndThroughThePoll) {
   Window w(testing::TestProfile());
   EXPECT_EQ(w.game().titles, 1);
   w.game().state = 1;
-  w.form.Reset1->trigger();
+  w.form.resetItem->trigger();
   EXPECT_EQ(w.game().titles, 2);
   EXPECT_EQ(w.game().state, 0);
 
@@ -266,7 +266,7 @@ TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {
       form.FormCreate();
       form.show();
       if (way == 0) {
-        form.Exit1->trigger();
+        form.exitItem->trigger();
       } else {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(form.Image1, &press);

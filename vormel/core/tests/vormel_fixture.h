@@ -40,13 +40,13 @@ inline std::array<std::uint8_t, kLevelBytes> Map(std::string_view text) {
 struct Harness {
   explicit Harness(int startLevel = 1) {
     game.SetStartLevel(startLevel);
-    program.FormCreate(1, "/nowhere/vormel", "");
+    program.Start(1, "/nowhere/vormel", "");
     game.SetEditorFloors(floors.data());
   }
 
   void Tick(KeySet keys = kNone, int count = 1) {
     platform.keys = keys;
-    for (int i = 0; i < count; ++i) program.Timer1Timer();
+    for (int i = 0; i < count; ++i) program.Tick();
   }
   // Holds keys until the condition holds or the ticks run out; true when it held.
   template <typename Condition>

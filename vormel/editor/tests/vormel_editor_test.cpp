@@ -30,25 +30,25 @@ struct VormelTraits {
 class VormelTestPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    program.FormCreate(1, "", "");
-    editor.FormCreate();
+    program.Start(1, "", "");
+    editor.Start();
   }
   void Paint(int cx, int cy, int code) {
-    while (editor.paletteRow() > code / 16) editor.FormKeyDown(EditorKey::Up);
-    while (editor.paletteRow() < code / 16) editor.FormKeyDown(EditorKey::Down);
-    while (editor.paletteCol() > code % 16) editor.FormKeyDown(EditorKey::Left);
-    while (editor.paletteCol() < code % 16) editor.FormKeyDown(EditorKey::Right);
-    editor.Image1MouseDown(MouseButton::Left, false, CellX(cx), CellY(cy));
+    while (editor.paletteRow() > code / 16) editor.KeyDown(EditorKey::Up);
+    while (editor.paletteRow() < code / 16) editor.KeyDown(EditorKey::Down);
+    while (editor.paletteCol() > code % 16) editor.KeyDown(EditorKey::Left);
+    while (editor.paletteCol() < code % 16) editor.KeyDown(EditorKey::Right);
+    editor.MouseDown(MouseButton::Left, false, CellX(cx), CellY(cy));
   }
-  void Erase(int cx, int cy) { editor.Image1MouseDown(MouseButton::Right, false, CellX(cx), CellY(cy)); }
+  void Erase(int cx, int cy) { editor.MouseDown(MouseButton::Right, false, CellX(cx), CellY(cy)); }
   void Tick(shell::KeySet keys, int count) {
     platform.keys = keys;
-    for (int i = 0; i < count; ++i) program.Timer1Timer();
+    for (int i = 0; i < count; ++i) program.Tick();
   }
   // Ticks with keys held until the game reaches state, at most limit ticks.
   bool TickUntil(int state, shell::KeySet keys, int limit = 300) {
     platform.keys = keys;
-    for (int i = 0; i < limit && game.gameState != state; ++i) program.Timer1Timer();
+    for (int i = 0; i < limit && game.gameState != state; ++i) program.Tick();
     return game.gameState == state;
   }
 
@@ -61,8 +61,8 @@ class VormelTestPlay : public ::testing::Test {
 };
 
 TEST_F(VormelTestPlay, PlayStartsTheEditedFloorAndADeathRestartsItAsEditedSince) {
-  editor.NextFloor1Click();
-  editor.NextFloor1Click();
+  editor.NextFloor();
+  editor.NextFloor();
   // Floor 3: a start in the top row over a ring and nothing else, and two
   // rings aside.
   Paint(2, 0, CellStart);
@@ -72,7 +72,7 @@ TEST_F(VormelTestPlay, PlayStartsTheEditedFloorAndADeathRestartsItAsEditedSince)
   game.score = 12;
   game.lives = 1;
 
-  editor.Play1Click();
+  editor.Play();
   EXPECT_TRUE(shell.testPlay);
   EXPECT_EQ(game.gameState, StatePlay);
   EXPECT_EQ(game.testFloor, 2);
@@ -112,13 +112,13 @@ TEST_F(VormelTestPlay, PlayStartsTheEditedFloorAndADeathRestartsItAsEditedSince)
 }
 
 TEST_F(VormelTestPlay, ClearingATestFloorMovesToTheNextAndRecordsNothing) {
-  for (int i = 0; i < 6; ++i) editor.NextFloor1Click();
+  for (int i = 0; i < 6; ++i) editor.NextFloor();
   // Floor 7: on a ledge, the start, a ring, then the exit.
   Paint(3, 9, CellStart);
   Paint(4, 9, CellItem);
   Paint(6, 9, CellExit);
   for (int cx = 2; cx <= 7; ++cx) Paint(cx, 10, CellSolid);
-  editor.Play1Click();
+  editor.Play();
   ASSERT_EQ(game.testFloor, 6);
   ASSERT_TRUE(TickUntil(StateCleared, shell::KeyBit(shell::KeyRight)));
   EXPECT_EQ(game.testFloor, 7);

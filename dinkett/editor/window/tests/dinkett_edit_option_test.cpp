@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dinkett/core/profile.h"
-#include "dinkett/editor/window/tform2.h"
+#include "dinkett/editor/window/dinkett_editor_window.h"
 #include "shell/qt/editor/tests/edit_option_test_support.h"
 
 namespace dinkett {

@@ -25,15 +25,15 @@ namespace shell::editor::testing {
 template <class Traits>
 class EditorBehaviour : public ::testing::Test {
  protected:
-  void SetUp() override { editor.FormCreate(); }
+  void SetUp() override { editor.Start(); }
 
   std::vector<std::uint8_t> Set() const { return {editor.floors(), editor.floors() + Traits::kSetBytes}; }
   void Fill(const std::vector<std::uint8_t>& bytes) { std::copy(bytes.begin(), bytes.end(), editor.floors()); }
   void Select(int code) {
-    while (editor.paletteRow() > code / 16) editor.FormKeyDown(EditorKey::Up);
-    while (editor.paletteRow() < code / 16) editor.FormKeyDown(EditorKey::Down);
-    while (editor.paletteCol() > code % 16) editor.FormKeyDown(EditorKey::Left);
-    while (editor.paletteCol() < code % 16) editor.FormKeyDown(EditorKey::Right);
+    while (editor.paletteRow() > code / 16) editor.KeyDown(EditorKey::Up);
+    while (editor.paletteRow() < code / 16) editor.KeyDown(EditorKey::Down);
+    while (editor.paletteCol() > code % 16) editor.KeyDown(EditorKey::Left);
+    while (editor.paletteCol() < code % 16) editor.KeyDown(EditorKey::Right);
   }
   // The picture's square for floor cell (cx, cy) shows code's sheet picture.
   bool Shows(int cx, int cy, int code) const {
@@ -52,7 +52,7 @@ class EditorBehaviour : public ::testing::Test {
 TYPED_TEST_SUITE_P(EditorBehaviour);
 
 TYPED_TEST_P(EditorBehaviour, AFreshSetSavesAsZeroBytes) {
-  ASSERT_TRUE(this->editor.SaveFile(this->dir.File("fresh.dat")).ok);
+  ASSERT_TRUE(this->editor.Save(this->dir.File("fresh.dat")).ok);
   EXPECT_EQ(ReadAll(this->dir.File("fresh.dat")), std::vector<std::uint8_t>(TypeParam::kSetBytes, 0));
 }
 
@@ -62,11 +62,11 @@ TYPED_TEST_P(EditorBehaviour, SaveAndReopenGiveBackEveryFloor) {
   for (std::size_t i = 0; i < bytes.size(); ++i)
     bytes[i] = std::uint8_t((i * 7 + i / 240) % (16 * TypeParam::kPaletteRows));
   this->Fill(bytes);
-  ASSERT_TRUE(this->editor.SaveFile(this->dir.File("set.dat")).ok);
+  ASSERT_TRUE(this->editor.Save(this->dir.File("set.dat")).ok);
   EXPECT_EQ(ReadAll(this->dir.File("set.dat")), bytes);
-  this->editor.FormCreate();
+  this->editor.Start();
   ASSERT_EQ(this->Set(), std::vector<std::uint8_t>(TypeParam::kSetBytes, 0));
-  ASSERT_TRUE(this->editor.OpenFile(this->dir.File("set.dat")).ok);
+  ASSERT_TRUE(this->editor.Open(this->dir.File("set.dat")).ok);
   EXPECT_EQ(this->Set(), bytes);
 }
 
@@ -79,7 +79,7 @@ TYPED_TEST_P(EditorBehaviour, AFileReplacesOnlyTheBytesItHas) {
     this->Fill(before);
     const std::vector<std::uint8_t> file = Ramp(size, 101);
     WriteAll(this->dir.File("part.dat"), file);
-    ASSERT_TRUE(this->editor.OpenFile(this->dir.File("part.dat")).ok);
+    ASSERT_TRUE(this->editor.Open(this->dir.File("part.dat")).ok);
     std::vector<std::uint8_t> expected = before;
     std::copy_n(file.begin(), std::min(size, whole), expected.begin());
     EXPECT_EQ(this->Set(), expected);
@@ -90,9 +90,9 @@ TYPED_TEST_P(EditorBehaviour, OpenShowsFloorOne) {
   std::vector<std::uint8_t> bytes(TypeParam::kSetBytes, 0);
   bytes[5 * 16 + 3] = 17;  // floor 1, cell (3, 5)
   WriteAll(this->dir.File("one.dat"), bytes);
-  for (int i = 0; i < 4; ++i) this->editor.NextFloor1Click();
+  for (int i = 0; i < 4; ++i) this->editor.NextFloor();
   ASSERT_EQ(this->host.caption, "5");
-  ASSERT_TRUE(this->editor.OpenFile(this->dir.File("one.dat")).ok);
+  ASSERT_TRUE(this->editor.Open(this->dir.File("one.dat")).ok);
   EXPECT_EQ(this->editor.floorIndex(), 0);
   EXPECT_EQ(this->host.caption, "1");
   EXPECT_TRUE(this->Shows(3, 5, 17));
@@ -102,7 +102,7 @@ TYPED_TEST_P(EditorBehaviour, OpenShowsFloorOne) {
 TYPED_TEST_P(EditorBehaviour, ShiftAndLeftPickUpTheCellsCode) {
   this->editor.floors()[7 * 16 + 9] = std::uint8_t(TypeParam::kPickCode);
   this->editor.DrawFloor();
-  this->editor.Image1MouseDown(MouseButton::Left, true, CellX(9), CellY(7));
+  this->editor.MouseDown(MouseButton::Left, true, CellX(9), CellY(7));
   EXPECT_EQ(this->editor.paletteRow(), TypeParam::kPickRow);
   EXPECT_EQ(this->editor.paletteCol(), TypeParam::kPickCol);
   EXPECT_EQ(this->editor.Cell(9, 7), TypeParam::kPickCode);
@@ -121,11 +121,11 @@ TYPED_TEST_P(EditorBehaviour, ShiftAndLeftPickUpTheCellsCode) {
 
 TYPED_TEST_P(EditorBehaviour, LeftPaintsAndPaintingCodeZeroErases) {
   this->Select(18);
-  this->editor.Image1MouseDown(MouseButton::Left, false, CellX(4), CellY(2));
+  this->editor.MouseDown(MouseButton::Left, false, CellX(4), CellY(2));
   EXPECT_EQ(this->editor.Cell(4, 2), 18);
   EXPECT_TRUE(this->Shows(4, 2, 18));
   this->Select(0);
-  this->editor.Image1MouseDown(MouseButton::Left, false, CellX(4), CellY(2));
+  this->editor.MouseDown(MouseButton::Left, false, CellX(4), CellY(2));
   EXPECT_EQ(this->editor.Cell(4, 2), 0);
   EXPECT_TRUE(this->Shows(4, 2, 0));
 }
@@ -133,32 +133,32 @@ TYPED_TEST_P(EditorBehaviour, LeftPaintsAndPaintingCodeZeroErases) {
 TYPED_TEST_P(EditorBehaviour, APaletteClickAtXZeroDoesNothing) {
   this->Select(16 + 6);
   const int presents = this->host.presents;
-  this->editor.Image1MouseDown(MouseButton::Left, false, 0, 8);
+  this->editor.MouseDown(MouseButton::Left, false, 0, 8);
   EXPECT_EQ(this->editor.selectedCode(), 16 + 6);
   EXPECT_EQ(this->host.presents, presents);
-  this->editor.Image1MouseDown(MouseButton::Left, false, 1, 8);
+  this->editor.MouseDown(MouseButton::Left, false, 1, 8);
   EXPECT_EQ(this->editor.selectedCode(), 16);
 }
 
 TYPED_TEST_P(EditorBehaviour, NextAndBackStopAtTheEnds) {
-  this->editor.Back1Click();
+  this->editor.PreviousFloor();
   EXPECT_EQ(this->editor.floorIndex(), 0);
   EXPECT_EQ(this->host.caption, "1");
-  for (int i = 1; i < TypeParam::kFloors; ++i) this->editor.NextFloor1Click();
+  for (int i = 1; i < TypeParam::kFloors; ++i) this->editor.NextFloor();
   EXPECT_EQ(this->host.caption, std::to_string(TypeParam::kFloors));
-  this->editor.NextFloor1Click();
+  this->editor.NextFloor();
   EXPECT_EQ(this->editor.floorIndex(), TypeParam::kFloors - 1);
   EXPECT_EQ(this->host.caption, std::to_string(TypeParam::kFloors));
-  this->editor.Back1Click();
+  this->editor.PreviousFloor();
   EXPECT_EQ(this->host.caption, std::to_string(TypeParam::kFloors - 1));
 }
 
 TYPED_TEST_P(EditorBehaviour, ClearEmptiesOnlyTheShownFloor) {
   const std::vector<std::uint8_t> before = Ramp(TypeParam::kSetBytes, 1);
   this->Fill(before);
-  this->editor.NextFloor1Click();
-  this->editor.NextFloor1Click();
-  this->editor.ClearShownFloor();
+  this->editor.NextFloor();
+  this->editor.NextFloor();
+  this->editor.Clear();
   std::vector<std::uint8_t> expected = before;
   std::fill_n(expected.begin() + 2 * 240, 240, std::uint8_t(0));
   EXPECT_EQ(this->Set(), expected);
@@ -173,16 +173,16 @@ TYPED_TEST_P(EditorBehaviour, CodesPastThePaletteShowAMarkAndSurviveASave) {
   bytes[2] = 255;
   bytes[TypeParam::kSetBytes - 1] = 128;
   WriteAll(this->dir.File("odd.dat"), bytes);
-  ASSERT_TRUE(this->editor.OpenFile(this->dir.File("odd.dat")).ok);
+  ASSERT_TRUE(this->editor.Open(this->dir.File("odd.dat")).ok);
   EXPECT_TRUE(this->Shows(0, 0, firstUnknown - 1));
   for (int cx : {1, 2}) {
     EXPECT_EQ(this->editor.picture().At(10 * cx, 10), 0xB000B0u) << cx;
     EXPECT_EQ(this->editor.picture().At(10 * cx + 9, 19), 0xB000B0u) << cx;
   }
   // Picking one up leaves the palette alone; saving keeps it byte for byte.
-  this->editor.Image1MouseDown(MouseButton::Left, true, CellX(1), CellY(0));
+  this->editor.MouseDown(MouseButton::Left, true, CellX(1), CellY(0));
   EXPECT_EQ(this->editor.selectedCode(), 0);
-  ASSERT_TRUE(this->editor.SaveFile(this->dir.File("again.dat")).ok);
+  ASSERT_TRUE(this->editor.Save(this->dir.File("again.dat")).ok);
   EXPECT_EQ(ReadAll(this->dir.File("again.dat")), bytes);
 }
 
@@ -191,32 +191,32 @@ TYPED_TEST_P(EditorBehaviour, UndoAndRedoReachEveryFloorOfTheSet) {
   std::vector<std::uint8_t> file(TypeParam::kSetBytes);
   for (std::size_t i = 0; i < file.size(); ++i) file[i] = std::uint8_t((i * 5 + 1) % (16 * TypeParam::kPaletteRows));
   WriteAll(this->dir.File("set.dat"), file);
-  ASSERT_TRUE(this->editor.OpenFile(this->dir.File("set.dat")).ok);
-  for (int i = 0; i < last; ++i) this->editor.NextFloor1Click();
+  ASSERT_TRUE(this->editor.Open(this->dir.File("set.dat")).ok);
+  for (int i = 0; i < last; ++i) this->editor.NextFloor();
   this->Select(18);
-  this->editor.Image1MouseDown(MouseButton::Left, false, CellX(4), CellY(2));
-  this->editor.Image1MouseUp();
+  this->editor.MouseDown(MouseButton::Left, false, CellX(4), CellY(2));
+  this->editor.MouseUp();
   std::vector<std::uint8_t> painted = file;
   painted[std::size_t(last) * 240 + 2 * 16 + 4] = 18;
   ASSERT_EQ(this->Set(), painted);
   ASSERT_TRUE(this->editor.modified());
-  for (int i = 0; i < last; ++i) this->editor.Back1Click();
+  for (int i = 0; i < last; ++i) this->editor.PreviousFloor();
 
   // Undoing the paint brings its floor back on screen.
-  this->editor.Undo1Click();
+  this->editor.Undo();
   EXPECT_EQ(this->Set(), file);
   EXPECT_EQ(this->host.caption, std::to_string(TypeParam::kFloors));
   EXPECT_TRUE(this->Shows(4, 2, file[std::size_t(last) * 240 + 2 * 16 + 4]));
   EXPECT_FALSE(this->editor.modified());
   // Undoing the Open gives back the empty set it replaced.
-  this->editor.Undo1Click();
+  this->editor.Undo();
   EXPECT_EQ(this->Set(), std::vector<std::uint8_t>(TypeParam::kSetBytes, 0));
   EXPECT_EQ(this->host.caption, std::to_string(TypeParam::kFloors));
   EXPECT_TRUE(this->Shows(4, 2, 0));
   EXPECT_TRUE(this->editor.modified());
 
-  this->editor.Redo1Click();
-  this->editor.Redo1Click();
+  this->editor.Redo();
+  this->editor.Redo();
   EXPECT_EQ(this->Set(), painted);
   EXPECT_TRUE(this->Shows(4, 2, 18));
 }

@@ -57,7 +57,7 @@ TEST_F(FloorEditorTest, MouseDownOnTheFloor) {
     SCOPED_TRACE(c.name);
     editor.floors()[4 * 16 + 5] = std::uint8_t(c.cellBefore);
     Select(c.selected);
-    editor.Image1MouseDown(c.button, c.shift, CellX(5), CellY(4));
+    editor.MouseDown(c.button, c.shift, CellX(5), CellY(4));
     EXPECT_EQ(editor.Cell(5, 4), c.cellAfter);
     EXPECT_EQ(editor.selectedCode(), c.selectedAfter);
     if (c.cellAfter < kLayout.knownCodes() && c.cellAfter != c.cellBefore) {
@@ -84,7 +84,7 @@ TEST_F(FloorEditorTest, MouseDownOnThePaletteRowPicksAColumn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     Select(3);
-    editor.Image1MouseDown(c.button, false, c.x, c.y);
+    editor.MouseDown(c.button, false, c.x, c.y);
     EXPECT_EQ(editor.paletteCol(), c.colAfter);
     EXPECT_EQ(editor.paletteRow(), 0);
   }
@@ -94,14 +94,14 @@ TEST_F(FloorEditorTest, MouseDownOnThePaletteRowPicksAColumn) {
 
 TEST_F(FloorEditorTest, PointerOffTheFloorTouchesNoFloorByte) {
   // On floor 2, a row above row 0 would land in floor 1's bottom row.
-  editor.NextFloor1Click();
+  editor.NextFloor();
   Select(5);
-  editor.Image1MouseDown(MouseButton::Left, false, 100, 256);
-  editor.Image1MouseDown(MouseButton::Right, false, 300, 100);
-  editor.Image1MouseMove({true, false}, 100, 256);
-  editor.Image1MouseMove({true, false}, 256, 100);
-  editor.Image1MouseMove({true, false}, 100, 15);
-  editor.Image1MouseMove({true, false}, 100, -3);
+  editor.MouseDown(MouseButton::Left, false, 100, 256);
+  editor.MouseDown(MouseButton::Right, false, 300, 100);
+  editor.MouseMove({true, false}, 100, 256);
+  editor.MouseMove({true, false}, 256, 100);
+  editor.MouseMove({true, false}, 100, 15);
+  editor.MouseMove({true, false}, 100, -3);
   for (std::size_t i = 0; i < kLayout.setBytes(); ++i) ASSERT_EQ(editor.floors()[i], 0) << i;
   EXPECT_FALSE(editor.modified());
 }
@@ -130,12 +130,12 @@ TEST_F(FloorEditorTest, DraggingPaintsOrErasesATrail) {
     const int cx = c.x / 16;
     editor.floors()[3 * 16 + cx] = std::uint8_t(c.cellBefore);
     Select(9);
-    editor.Image1MouseMove(c.held, c.x, c.y);
+    editor.MouseMove(c.held, c.x, c.y);
     EXPECT_EQ(editor.Cell(cx, 3), c.cellAfter);
   }
   // A drag across a row paints every cell it passes.
   Select(9);
-  for (int x = 20; x < 256; x += 7) editor.Image1MouseMove({true, false}, x, CellY(10));
+  for (int x = 20; x < 256; x += 7) editor.MouseMove({true, false}, x, CellY(10));
   for (int cx = 1; cx < 16; ++cx) EXPECT_EQ(editor.Cell(cx, 10), 9) << cx;
   EXPECT_EQ(editor.Cell(0, 10), 0);
   EXPECT_TRUE(Shows(15, 10, 9));
@@ -159,48 +159,48 @@ TEST_F(FloorEditorTest, KeysMoveThePaletteCursorWithinItsRows) {
       {std::vector<K>(20, K::G), 0, 15},
   };
   for (const Case& c : cases) {
-    editor.FormCreate();
-    for (K key : c.keys) editor.FormKeyDown(key);
+    editor.Start();
+    for (K key : c.keys) editor.KeyDown(key);
     EXPECT_EQ(editor.paletteRow(), c.row);
     EXPECT_EQ(editor.paletteCol(), c.col);
   }
   // The palette strip follows the row, the cursor the column.
-  editor.FormCreate();
-  editor.FormKeyDown(K::Down);
-  editor.FormKeyDown(K::G);
+  editor.Start();
+  editor.KeyDown(K::Down);
+  editor.KeyDown(K::G);
   EXPECT_EQ(editor.picture().At(0, 5), CodeColour(16));
   EXPECT_EQ(editor.picture().At(10, 0), CodeColour(17) ^ kRed);
   EXPECT_EQ(editor.picture().At(0, 0), CodeColour(16));
 }
 
 TEST_F(FloorEditorTest, FloorsStepWithinTheSetAndClearTouchesOnlyTheShownOne) {
-  editor.Back1Click();
+  editor.PreviousFloor();
   EXPECT_EQ(editor.floorIndex(), 0);
   Paint(0, 0, 5);
-  editor.NextFloor1Click();
+  editor.NextFloor();
   EXPECT_EQ(host.caption, "2");
   EXPECT_TRUE(Shows(0, 0, 0));
   Paint(1, 1, 6);
-  editor.NextFloor1Click();
+  editor.NextFloor();
   Paint(2, 2, 7);
-  editor.NextFloor1Click();  // the last floor of three
+  editor.NextFloor();  // the last floor of three
   EXPECT_EQ(editor.floorIndex(), 2);
   EXPECT_EQ(host.caption, "3");
-  editor.Back1Click();
+  editor.PreviousFloor();
   EXPECT_EQ(host.caption, "2");
-  editor.ClearShownFloor();
+  editor.Clear();
   EXPECT_EQ(editor.floors()[0], 5);
   for (int i = 0; i < kFloorBytes; ++i) ASSERT_EQ(editor.floors()[kFloorBytes + i], 0);
   EXPECT_EQ(editor.floors()[2 * kFloorBytes + 2 * 16 + 2], 7);
-  editor.Back1Click();
+  editor.PreviousFloor();
   EXPECT_TRUE(Shows(0, 0, 5));
 }
 
 TEST_F(FloorEditorTest, PlayStartsTheShownFloor) {
-  editor.NextFloor1Click();
-  editor.Play1Click();
-  editor.NextFloor1Click();
-  editor.Play1Click();
+  editor.NextFloor();
+  editor.Play();
+  editor.NextFloor();
+  editor.Play();
   EXPECT_EQ(editor.plays, (std::vector<int>{1, 2}));
 }
 
@@ -211,7 +211,7 @@ TEST_F(FloorEditorTest, UnknownCodesShowAMarkAndSurviveASave) {
   bytes[5 * 16 + 4] = 255;
   bytes[kFloorBytes + 7] = 99;
   WriteAll(dir.File("odd.dat"), bytes);
-  ASSERT_TRUE(editor.OpenFile(dir.File("odd.dat")).ok);
+  ASSERT_TRUE(editor.Open(dir.File("odd.dat")).ok);
   for (int cy : {3, 4, 5}) {
     // Magenta with the white "?" block at (1, 1) of the square.
     EXPECT_EQ(editor.picture().At(40, 10 * cy + 10), 0xB000B0u) << cy;
@@ -221,40 +221,40 @@ TEST_F(FloorEditorTest, UnknownCodesShowAMarkAndSurviveASave) {
   EXPECT_TRUE(Shows(4, 6, 0));
   // Painting elsewhere and saving keeps every odd byte as it was.
   Paint(0, 0, 1);
-  ASSERT_TRUE(editor.SaveFile(dir.File("again.dat")).ok);
+  ASSERT_TRUE(editor.Save(dir.File("again.dat")).ok);
   bytes[0] = 1;
   EXPECT_EQ(ReadAll(dir.File("again.dat")), bytes);
 }
 
 TEST_F(FloorEditorTest, ModifiedFollowsRealChangesSinceOpenOrSave) {
   EXPECT_FALSE(editor.modified());
-  editor.ClearShownFloor();  // an empty floor stays as it was
+  editor.Clear();  // an empty floor stays as it was
   EXPECT_FALSE(editor.modified());
   Select(0);
-  editor.Image1MouseDown(MouseButton::Left, false, CellX(1), CellY(1));  // 0 over 0
-  editor.Image1MouseDown(MouseButton::Right, false, CellX(1), CellY(1));
+  editor.MouseDown(MouseButton::Left, false, CellX(1), CellY(1));  // 0 over 0
+  editor.MouseDown(MouseButton::Right, false, CellX(1), CellY(1));
   EXPECT_FALSE(editor.modified());
   Paint(1, 1, 4);
   EXPECT_TRUE(editor.modified());
-  ASSERT_TRUE(editor.SaveFile(dir.File("a.dat")).ok);
+  ASSERT_TRUE(editor.Save(dir.File("a.dat")).ok);
   EXPECT_FALSE(editor.modified());
   Paint(1, 1, 4);  // the same code again
   EXPECT_FALSE(editor.modified());
-  editor.ClearShownFloor();
+  editor.Clear();
   EXPECT_TRUE(editor.modified());
-  ASSERT_TRUE(editor.OpenFile(dir.File("a.dat")).ok);
+  ASSERT_TRUE(editor.Open(dir.File("a.dat")).ok);
   EXPECT_FALSE(editor.modified());
   // A short file leaves the edits of the later floors unsaved.
-  editor.NextFloor1Click();
+  editor.NextFloor();
   Paint(2, 2, 6);
   WriteAll(dir.File("short.dat"), std::vector<std::uint8_t>(kFloorBytes, 1));
-  ASSERT_TRUE(editor.OpenFile(dir.File("short.dat")).ok);
+  ASSERT_TRUE(editor.Open(dir.File("short.dat")).ok);
   EXPECT_TRUE(editor.modified());
 }
 
 TEST_F(FloorEditorTest, AFailedOpenIsReportedAndChangesNothing) {
   Paint(3, 3, 2);
-  editor.NextFloor1Click();
+  editor.NextFloor();
   std::filesystem::create_directory(dir.File("folder.dat"));
   ASSERT_EQ(::mkfifo(dir.File("pipe.dat").c_str(), 0600), 0);
   struct Case {
@@ -267,7 +267,7 @@ TEST_F(FloorEditorTest, AFailedOpenIsReportedAndChangesNothing) {
       {dir.File("pipe.dat"), "not a regular file"},  // and no wait for a writer
   };
   for (const Case& c : cases) {
-    const FileResult result = editor.OpenFile(c.path);
+    const FileResult result = editor.Open(c.path);
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find(c.path), std::string::npos) << result.message;
     EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
@@ -291,7 +291,7 @@ TEST_F(FloorEditorTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
   rlimit small = saved;
   small.rlim_cur = 100;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const FileResult result = editor.SaveFile(dir.File("keep.dat"));
+  const FileResult result = editor.Save(dir.File("keep.dat"));
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, SIG_DFL);
 
@@ -309,7 +309,7 @@ TEST_F(FloorEditorTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
   }
   EXPECT_EQ(entries, 1);
 
-  const FileResult nowhere = editor.SaveFile(dir.File("no/such/folder.dat"));
+  const FileResult nowhere = editor.Save(dir.File("no/such/folder.dat"));
   EXPECT_FALSE(nowhere.ok);
   EXPECT_NE(nowhere.message.find("no/such/folder.dat"), std::string::npos) << nowhere.message;
 }

@@ -22,14 +22,14 @@ class EditorUndoTest : public testing::FloorEditorTest {
  protected:
   std::vector<std::uint8_t> Set() const { return {editor.floors(), editor.floors() + kLayout.setBytes()}; }
   void Click(MouseButton button, int cx, int cy) {
-    editor.Image1MouseDown(button, false, CellX(cx), CellY(cy));
-    editor.Image1MouseUp();
+    editor.MouseDown(button, false, CellX(cx), CellY(cy));
+    editor.MouseUp();
   }
   // Presses on the first cell, moves over the others, then lets go.
   void Drag(MouseButton button, HeldButtons held, const Cells& cells) {
-    editor.Image1MouseDown(button, false, CellX(cells[0].first), CellY(cells[0].second));
-    for (const auto& [cx, cy] : cells) editor.Image1MouseMove(held, CellX(cx), CellY(cy));
-    editor.Image1MouseUp();
+    editor.MouseDown(button, false, CellX(cells[0].first), CellY(cells[0].second));
+    for (const auto& [cx, cy] : cells) editor.MouseMove(held, CellX(cx), CellY(cy));
+    editor.MouseUp();
   }
   // The picture and the caption show the shown floor as the set holds it.
   void ExpectShownFloorDrawn() {
@@ -75,18 +75,18 @@ TEST_F(EditorUndoTest, EveryKindOfChangeIsOneStepBackAndForth) {
        0, 0},
       {"a drag on floor 2",
        [&] {
-         editor.NextFloor1Click();
+         editor.NextFloor();
          Select(7);
          Drag(MouseButton::Left, {true, false}, {{0, 0}, {1, 0}, {1, 1}, {9, 9}});
        },
        1, 1},
-      {"Clear on floor 2", [&] { editor.ClearShownFloor(); }, 1, 1},
-      {"Open of a whole set", [&] { ASSERT_TRUE(editor.OpenFile(dir.File("whole.dat")).ok); }, 0, 1},
-      {"Open of floor 1 only", [&] { ASSERT_TRUE(editor.OpenFile(dir.File("floor1.dat")).ok); }, 0, 0},
+      {"Clear on floor 2", [&] { editor.Clear(); }, 1, 1},
+      {"Open of a whole set", [&] { ASSERT_TRUE(editor.Open(dir.File("whole.dat")).ok); }, 0, 1},
+      {"Open of floor 1 only", [&] { ASSERT_TRUE(editor.Open(dir.File("floor1.dat")).ok); }, 0, 0},
       {"a two-button drag on floor 3",
        [&] {
-         editor.NextFloor1Click();
-         editor.NextFloor1Click();
+         editor.NextFloor();
+         editor.NextFloor();
          Select(20);
          Drag(MouseButton::Left, {true, true}, {{3, 3}, {3, 3}, {4, 3}, {4, 3}, {14, 3}});
        },
@@ -104,30 +104,30 @@ TEST_F(EditorUndoTest, EveryKindOfChangeIsOneStepBackAndForth) {
 
   for (int i = count; i > 0; --i) {
     SCOPED_TRACE(std::string("undo ") + actions[i - 1].name);
-    editor.Undo1Click();
+    editor.Undo();
     ASSERT_EQ(Set(), states[std::size_t(i - 1)]);
     EXPECT_EQ(editor.floorIndex(), actions[i - 1].floorAfterUndo);
     ExpectShownFloorDrawn();
   }
   const std::vector<std::uint8_t> fresh(kLayout.setBytes(), 0);
-  editor.Undo1Click();  // nothing left to undo
+  editor.Undo();  // nothing left to undo
   EXPECT_EQ(Set(), fresh);
 
   for (int i = 1; i <= count; ++i) {
     SCOPED_TRACE(std::string("redo ") + actions[i - 1].name);
-    editor.Redo1Click();
+    editor.Redo();
     ASSERT_EQ(Set(), states[std::size_t(i)]);
     EXPECT_EQ(editor.floorIndex(), actions[i - 1].floorAfterRedo);
     ExpectShownFloorDrawn();
   }
-  editor.Redo1Click();  // nothing left to redo
+  editor.Redo();  // nothing left to redo
   EXPECT_EQ(Set(), states.back());
 }
 
 TEST_F(EditorUndoTest, WhatChangesNoByteIsNoStep) {
   Select(5);
   Click(MouseButton::Left, 2, 3);
-  ASSERT_TRUE(editor.SaveFile(dir.File("same.dat")).ok);
+  ASSERT_TRUE(editor.Save(dir.File("same.dat")).ok);
   struct Action {
     const char* name;
     std::function<void()> run;
@@ -135,10 +135,10 @@ TEST_F(EditorUndoTest, WhatChangesNoByteIsNoStep) {
   const Action actions[] = {
       {"a palette click",
        [&] {
-         editor.Image1MouseDown(MouseButton::Left, false, 40, 5);
-         editor.Image1MouseUp();
+         editor.MouseDown(MouseButton::Left, false, 40, 5);
+         editor.MouseUp();
        }},
-      {"a Shift pick", [&] { editor.Image1MouseDown(MouseButton::Left, true, CellX(2), CellY(3)); }},
+      {"a Shift pick", [&] { editor.MouseDown(MouseButton::Left, true, CellX(2), CellY(3)); }},
       {"painting the code a cell has", [&] { Click(MouseButton::Left, 2, 3); }},
       {"erasing an empty cell", [&] { Click(MouseButton::Right, 6, 6); }},
       {"a right drag over empty cells",
@@ -151,16 +151,16 @@ TEST_F(EditorUndoTest, WhatChangesNoByteIsNoStep) {
        }},
       {"Clear on an empty floor",
        [&] {
-         editor.NextFloor1Click();
-         editor.ClearShownFloor();
+         editor.NextFloor();
+         editor.Clear();
        }},
-      {"Open of the set as it is", [&] { ASSERT_TRUE(editor.OpenFile(dir.File("same.dat")).ok); }},
-      {"a failed Open", [&] { EXPECT_FALSE(editor.OpenFile(dir.File("missing.dat")).ok); }},
-      {"Save", [&] { ASSERT_TRUE(editor.SaveFile(dir.File("other.dat")).ok); }},
+      {"Open of the set as it is", [&] { ASSERT_TRUE(editor.Open(dir.File("same.dat")).ok); }},
+      {"a failed Open", [&] { EXPECT_FALSE(editor.Open(dir.File("missing.dat")).ok); }},
+      {"Save", [&] { ASSERT_TRUE(editor.Save(dir.File("other.dat")).ok); }},
       {"keys and floors",
        [&] {
-         editor.FormKeyDown(EditorKey::Down);
-         editor.NextFloor1Click();
+         editor.KeyDown(EditorKey::Down);
+         editor.NextFloor();
        }},
   };
   for (const Action& action : actions) {
@@ -170,32 +170,32 @@ TEST_F(EditorUndoTest, WhatChangesNoByteIsNoStep) {
     EXPECT_EQ(editor.history().redoSteps(), 0);
     EXPECT_FALSE(editor.modified());
   }
-  editor.Undo1Click();
+  editor.Undo();
   EXPECT_EQ(editor.Cell(2, 3), 0);
 }
 
 TEST_F(EditorUndoTest, ADragIsOneStepFromPressToRelease) {
   Select(4);
   // A press and a drag whose release never came: the next press starts anew.
-  editor.Image1MouseDown(MouseButton::Left, false, CellX(0), CellY(0));
-  editor.Image1MouseMove({true, false}, CellX(1), CellY(0));
+  editor.MouseDown(MouseButton::Left, false, CellX(0), CellY(0));
+  editor.MouseMove({true, false}, CellX(1), CellY(0));
   // A drag that goes on across a floor change and a palette key.
-  editor.Image1MouseDown(MouseButton::Left, false, CellX(5), CellY(5));
-  editor.Image1MouseMove({true, false}, CellX(6), CellY(5));
-  editor.NextFloor1Click();
-  editor.FormKeyDown(EditorKey::G);
-  editor.Image1MouseMove({true, false}, CellX(7), CellY(5));
-  editor.Image1MouseUp();
+  editor.MouseDown(MouseButton::Left, false, CellX(5), CellY(5));
+  editor.MouseMove({true, false}, CellX(6), CellY(5));
+  editor.NextFloor();
+  editor.KeyDown(EditorKey::G);
+  editor.MouseMove({true, false}, CellX(7), CellY(5));
+  editor.MouseUp();
   EXPECT_EQ(editor.history().undoSteps(), 2);
 
-  editor.Undo1Click();
+  editor.Undo();
   EXPECT_EQ(editor.floorIndex(), 1);  // the step changed the shown floor too
   EXPECT_EQ(editor.Cell(7, 5), 0);
   EXPECT_EQ(editor.floors()[5 * 16 + 5], 0);
   EXPECT_EQ(editor.floors()[5 * 16 + 6], 0);
   EXPECT_EQ(editor.floors()[0], 4);
   EXPECT_EQ(editor.floors()[1], 4);
-  editor.Undo1Click();
+  editor.Undo();
   EXPECT_EQ(editor.floorIndex(), 0);
   EXPECT_EQ(editor.Cell(0, 0), 0);
   EXPECT_EQ(editor.Cell(1, 0), 0);
@@ -211,15 +211,15 @@ TEST_F(EditorUndoTest, KeepsMoreThanTwoHundredSteps) {
   }
   int undone = 0;
   while (editor.history().undoSteps() > 0) {
-    editor.Undo1Click();
+    editor.Undo();
     ++undone;
     ASSERT_EQ(Set(), states[std::size_t(260 - undone)]) << undone;
   }
   EXPECT_GE(undone, 200);
   EXPECT_EQ(undone, UndoHistory::kSteps);
-  editor.Undo1Click();
+  editor.Undo();
   EXPECT_EQ(Set(), states[std::size_t(260 - undone)]);
-  for (int i = 0; i < undone; ++i) editor.Redo1Click();
+  for (int i = 0; i < undone; ++i) editor.Redo();
   EXPECT_EQ(Set(), states.back());
 }
 
@@ -228,15 +228,15 @@ TEST_F(EditorUndoTest, ANewChangeDropsTheRedo) {
   Click(MouseButton::Left, 1, 1);
   Select(2);
   Click(MouseButton::Left, 2, 2);
-  editor.Undo1Click();
+  editor.Undo();
   Select(3);
   Click(MouseButton::Left, 3, 3);
-  editor.Redo1Click();
+  editor.Redo();
   EXPECT_EQ(editor.Cell(1, 1), 1);
   EXPECT_EQ(editor.Cell(2, 2), 0);
   EXPECT_EQ(editor.Cell(3, 3), 3);
-  editor.Undo1Click();
-  editor.Undo1Click();
+  editor.Undo();
+  editor.Undo();
   EXPECT_EQ(Set(), std::vector<std::uint8_t>(kLayout.setBytes(), 0));
 }
 
@@ -255,27 +255,27 @@ TEST_F(EditorUndoTest, UnsavedFollowsUndoAndRedo) {
          Click(MouseButton::Left, 0, 0);
        },
        true},
-      {"undo to the fresh set", [&] { editor.Undo1Click(); }, false},
-      {"redo", [&] { editor.Redo1Click(); }, true},
-      {"save", [&] { ASSERT_TRUE(editor.SaveFile(dir.File("saved.dat")).ok); }, false},
+      {"undo to the fresh set", [&] { editor.Undo(); }, false},
+      {"redo", [&] { editor.Redo(); }, true},
+      {"save", [&] { ASSERT_TRUE(editor.Save(dir.File("saved.dat")).ok); }, false},
       {"erase", [&] { Click(MouseButton::Right, 0, 0); }, true},
-      {"undo to the saved set", [&] { editor.Undo1Click(); }, false},
-      {"undo past it", [&] { editor.Undo1Click(); }, true},
-      {"redo to it", [&] { editor.Redo1Click(); }, false},
-      {"open a whole set", [&] { ASSERT_TRUE(editor.OpenFile(dir.File("whole.dat")).ok); }, false},
-      {"undo the open", [&] { editor.Undo1Click(); }, true},
-      {"redo the open", [&] { editor.Redo1Click(); }, false},
-      {"open floor 1 over an unchanged set", [&] { ASSERT_TRUE(editor.OpenFile(dir.File("floor1.dat")).ok); }, false},
-      {"clear floor 1", [&] { editor.ClearShownFloor(); }, true},
-      {"open floor 1 over a changed set", [&] { ASSERT_TRUE(editor.OpenFile(dir.File("floor1.dat")).ok); }, true},
-      {"undo that open", [&] { editor.Undo1Click(); }, true},
-      {"undo the clear", [&] { editor.Undo1Click(); }, false},
+      {"undo to the saved set", [&] { editor.Undo(); }, false},
+      {"undo past it", [&] { editor.Undo(); }, true},
+      {"redo to it", [&] { editor.Redo(); }, false},
+      {"open a whole set", [&] { ASSERT_TRUE(editor.Open(dir.File("whole.dat")).ok); }, false},
+      {"undo the open", [&] { editor.Undo(); }, true},
+      {"redo the open", [&] { editor.Redo(); }, false},
+      {"open floor 1 over an unchanged set", [&] { ASSERT_TRUE(editor.Open(dir.File("floor1.dat")).ok); }, false},
+      {"clear floor 1", [&] { editor.Clear(); }, true},
+      {"open floor 1 over a changed set", [&] { ASSERT_TRUE(editor.Open(dir.File("floor1.dat")).ok); }, true},
+      {"undo that open", [&] { editor.Undo(); }, true},
+      {"undo the clear", [&] { editor.Undo(); }, false},
       {"a drag",
        [&] {
          Drag(MouseButton::Left, {true, false}, {{1, 1}, {2, 1}});
        },
        true},
-      {"undo the drag", [&] { editor.Undo1Click(); }, false},
+      {"undo the drag", [&] { editor.Undo(); }, false},
   };
   for (const Action& action : actions) {
     action.run();

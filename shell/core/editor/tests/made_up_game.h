@@ -44,17 +44,17 @@ class TestEditor final : public FloorEditor {
 
 class FloorEditorTest : public ::testing::Test {
  protected:
-  void SetUp() override { editor.FormCreate(); }
+  void SetUp() override { editor.Start(); }
   void Select(int code) {
-    for (int i = 0; i < 32; ++i) editor.FormKeyDown(EditorKey::Up);
-    for (int i = 0; i < 32; ++i) editor.FormKeyDown(EditorKey::Left);
-    for (int i = 0; i < code / 16; ++i) editor.FormKeyDown(EditorKey::Down);
-    for (int i = 0; i < code % 16; ++i) editor.FormKeyDown(EditorKey::Right);
+    for (int i = 0; i < 32; ++i) editor.KeyDown(EditorKey::Up);
+    for (int i = 0; i < 32; ++i) editor.KeyDown(EditorKey::Left);
+    for (int i = 0; i < code / 16; ++i) editor.KeyDown(EditorKey::Down);
+    for (int i = 0; i < code % 16; ++i) editor.KeyDown(EditorKey::Right);
     ASSERT_EQ(editor.selectedCode(), code);
   }
   void Paint(int cx, int cy, int code) {
     Select(code);
-    editor.Image1MouseDown(MouseButton::Left, false, CellX(cx), CellY(cy));
+    editor.MouseDown(MouseButton::Left, false, CellX(cx), CellY(cy));
   }
   // The picture's square for floor cell (cx, cy) shows code's picture.
   bool Shows(int cx, int cy, int code) {

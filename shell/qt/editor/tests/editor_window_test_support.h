@@ -216,18 +216,19 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
   QStringList bar;
   for (QAction* menu : editor.menuBar()->actions()) bar << menu->text();
   EXPECT_EQ(bar, (QStringList{"&File", "&Edit"}));
-  EXPECT_EQ(Captions(editor.File1), (QStringList{"&Open", "&Save", "&Play", "-", "&Quit"}));
-  EXPECT_EQ(Captions(editor.Edit1), (QStringList{"&Next Floor", "&Back", "-", "&Clear", "Undo", "Redo"}));
+  EXPECT_EQ(Captions(editor.fileMenu), (QStringList{"&Open", "&Save", "&Play", "-", "&Quit"}));
+  EXPECT_EQ(Captions(editor.editMenu), (QStringList{"&Next Floor", "&Back", "-", "&Clear", "Undo", "Redo"}));
   struct Shortcut {
     QAction* item;
     QKeySequence keys;
   };
   for (const Shortcut& s :
-       {Shortcut{editor.Open1, QKeySequence(Qt::Key_F3)}, Shortcut{editor.Save1, QKeySequence(Qt::Key_F2)},
-        Shortcut{editor.Play1, QKeySequence(Qt::Key_F4)}, Shortcut{editor.Quit1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        Shortcut{editor.NextFloor1, QKeySequence(Qt::Key_F7)}, Shortcut{editor.Back1, QKeySequence(Qt::Key_F6)},
-        Shortcut{editor.Clear1, QKeySequence()}, Shortcut{editor.Undo1, QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        Shortcut{editor.Redo1, QKeySequence(Qt::CTRL | Qt::Key_Y)}})
+       {Shortcut{editor.openItem, QKeySequence(Qt::Key_F3)}, Shortcut{editor.saveItem, QKeySequence(Qt::Key_F2)},
+        Shortcut{editor.playItem, QKeySequence(Qt::Key_F4)},
+        Shortcut{editor.quitItem, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        Shortcut{editor.nextFloorItem, QKeySequence(Qt::Key_F7)}, Shortcut{editor.backItem, QKeySequence(Qt::Key_F6)},
+        Shortcut{editor.clearItem, QKeySequence()}, Shortcut{editor.undoItem, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        Shortcut{editor.redoItem, QKeySequence(Qt::CTRL | Qt::Key_Y)}})
     EXPECT_EQ(s.item->shortcut(), s.keys) << s.item->text().toStdString();
 
   const QString folder = QString::fromStdString(form.shell().programDir);
@@ -238,8 +239,8 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
     QFileDialog::FileMode mode;
   };
   for (const DialogSettings& d :
-       {DialogSettings{editor.OpenDialog1, "open", QFileDialog::AcceptOpen, QFileDialog::ExistingFile},
-        DialogSettings{editor.SaveDialog1, "save", QFileDialog::AcceptSave, QFileDialog::AnyFile}}) {
+       {DialogSettings{editor.openDialog, "open", QFileDialog::AcceptOpen, QFileDialog::ExistingFile},
+        DialogSettings{editor.saveDialog, "save", QFileDialog::AcceptSave, QFileDialog::AnyFile}}) {
     EXPECT_EQ(d.dialog->windowTitle(), d.title);
     EXPECT_EQ(d.dialog->nameFilters(), QStringList{"*.dat"});
     EXPECT_EQ(d.dialog->defaultSuffix(), "dat");
@@ -256,7 +257,7 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
   EXPECT_EQ(editor.Image1->size(), QSize(editor::kViewSize, editor::kViewSize));
   EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
   EXPECT_EQ(editor.size().width(), editor::kViewSize);
-  editor.Quit1->trigger();
+  editor.quitItem->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(editor.isVisible());
 }

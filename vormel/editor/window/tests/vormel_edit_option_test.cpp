@@ -3,7 +3,7 @@
 
 #include "shell/qt/editor/tests/edit_option_test_support.h"
 #include "vormel/core/profile.h"
-#include "vormel/editor/window/tform2.h"
+#include "vormel/editor/window/vormel_editor_window.h"
 
 namespace vormel {
 namespace {

@@ -1,4 +1,4 @@
-#include "vormel/editor/window/tform2.h"
+#include "vormel/editor/window/vormel_editor_window.h"
 
 namespace vormel {
 

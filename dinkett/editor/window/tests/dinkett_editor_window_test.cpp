@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 
 #include "dinkett/core/profile.h"
-#include "dinkett/editor/window/tform2.h"
+#include "dinkett/editor/window/dinkett_editor_window.h"
 #include "shell/qt/editor/tests/editor_window_test_support.h"
 
 namespace dinkett {
@@ -61,7 +61,7 @@ TEST(DinkettEditorWindow, SaveOffersTheFileLastOpened) {
   WriteAll(opened, std::vector<std::uint8_t>(240, 21));  // floor 1 only
   {
     ModalScript script({ChooseFile(opened)});
-    p.editor.Open1->trigger();
+    p.editor.openItem->trigger();
     EXPECT_EQ(script.answered(), 1u);
   }
   EXPECT_EQ(p.core().editorFloors()[239], 21);
@@ -71,7 +71,7 @@ TEST(DinkettEditorWindow, SaveOffersTheFileLastOpened) {
   {
     // The same name again: the dialog asks before it replaces the file.
     ModalScript script({ChooseFile(opened, &proposed), ClickInBox(QMessageBox::Yes, &replace)});
-    p.editor.Save1->trigger();
+    p.editor.saveItem->trigger();
     EXPECT_EQ(script.answered(), 2u);
   }
   EXPECT_EQ(proposed.toStdString(), opened);
@@ -86,14 +86,14 @@ TEST(DinkettEditorWindow, AFailedOpenIsReportedAndKeepsTheFloors) {
   DinkettProgram p;
   SendKey(p.editor.Image1, Qt::Key_G);
   p.Paint(4, 4);
-  p.editor.NextFloor1->trigger();
+  p.editor.nextFloorItem->trigger();
   // A named pipe passes the dialog but is no level file.
   const std::string pipe = p.dir.File("pipe.dat");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   BoxSeen failure;
   {
     ModalScript script({ChooseFile(pipe), ClickInBox(QMessageBox::Ok, &failure)});
-    p.editor.Open1->trigger();
+    p.editor.openItem->trigger();
     EXPECT_EQ(script.answered(), 2u);
   }
   EXPECT_EQ(failure.title, "Edit Mode");
@@ -129,11 +129,11 @@ TEST(DinkettEditorWindow, ClosingWithUnsavedFloorsAsksFirst) {
 TEST(DinkettEditorWindow, PlayRunsInTheMainWindowWithTheEditorStillOpen) {
   DinkettProgram p;
   p.form.ShowEditor();
-  p.editor.NextFloor1->trigger();
+  p.editor.nextFloorItem->trigger();
   for (int cx = 0; cx < 16; ++cx) p.core().editorFloors()[240 + 13 * 16 + cx] = 21;
   p.core().editorFloors()[240 + 12 * 16 + 2] = TileStart;
   p.core().editorFloors()[240 + 12 * 16 + 9] = TilePickup;
-  p.editor.Play1->trigger();
+  p.editor.playItem->trigger();
   EXPECT_EQ(p.game().gameState, StatePlay);
   EXPECT_EQ(p.game().editFloor, 1);
   EXPECT_EQ(p.game().power, 5);

@@ -8,7 +8,7 @@
 
 #include "shell/qt/editor/tests/editor_window_test_support.h"
 #include "vormel/core/profile.h"
-#include "vormel/editor/window/tform2.h"
+#include "vormel/editor/window/vormel_editor_window.h"
 
 namespace vormel {
 namespace {
@@ -69,9 +69,9 @@ TEST(VormelEditorWindow, MouseAndKeysReachTheEditor) {
   SendMouse(view, QEvent::MouseButtonPress, CellX(2), CellY(4), Qt::RightButton, Qt::RightButton);
   EXPECT_EQ(p.core().Cell(2, 4), 0);
 
-  p.editor.NextFloor1->trigger();
+  p.editor.nextFloorItem->trigger();
   EXPECT_EQ(p.editor.windowTitle(), "2");
-  p.editor.Back1->trigger();
+  p.editor.backItem->trigger();
   EXPECT_EQ(p.editor.windowTitle(), "1");
 }
 
@@ -95,7 +95,7 @@ TEST(VormelEditorWindow, UndoAndRedoFromTheMenuAndTheirKeys) {
   ASSERT_EQ(row1(), (std::vector<int>{1, 1, 1, 1}));
   ASSERT_EQ(p.core().Cell(8, 8), 1);
 
-  p.editor.Undo1->trigger();
+  p.editor.undoItem->trigger();
   EXPECT_EQ(p.core().Cell(8, 8), 0);
   EXPECT_EQ(row1(), (std::vector<int>{1, 1, 1, 1}));
   QTest::keyClick(&p.editor, Qt::Key_Z, Qt::ControlModifier);
@@ -104,7 +104,7 @@ TEST(VormelEditorWindow, UndoAndRedoFromTheMenuAndTheirKeys) {
   QTest::keyClick(&p.editor, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(row1(), (std::vector<int>{1, 1, 1, 1}));
   EXPECT_EQ(p.core().Cell(8, 8), 0);
-  p.editor.Redo1->trigger();
+  p.editor.redoItem->trigger();
   EXPECT_EQ(p.core().Cell(8, 8), 1);
   EXPECT_TRUE(p.core().modified());
 }
@@ -116,7 +116,7 @@ TEST(VormelEditorWindow, ClearAsksFirst) {
   BoxSeen seen;
   {
     ModalScript script({ClickInBox(QMessageBox::No, &seen)});
-    p.editor.Clear1->trigger();
+    p.editor.clearItem->trigger();
     EXPECT_EQ(script.answered(), 1u);
   }
   EXPECT_EQ(seen.title, "Construction");
@@ -125,7 +125,7 @@ TEST(VormelEditorWindow, ClearAsksFirst) {
   EXPECT_EQ(p.core().floors()[5], 16);
   {
     ModalScript script({ClickInBox(QMessageBox::Yes)});
-    p.editor.Clear1->trigger();
+    p.editor.clearItem->trigger();
   }
   EXPECT_EQ(p.core().floors()[5], 0);
   EXPECT_EQ(p.core().floors()[240 + 5], 16);
@@ -137,10 +137,10 @@ TEST(VormelEditorWindow, OpenAndSaveThroughTheDialogs) {
   for (std::size_t i = 0; i < set.size(); ++i) set[i] = std::uint8_t(i % 48);
   const std::string opened = p.dir.File("floors.dat");
   WriteAll(opened, set);
-  for (int i = 0; i < 3; ++i) p.editor.NextFloor1->trigger();
+  for (int i = 0; i < 3; ++i) p.editor.nextFloorItem->trigger();
   {
     ModalScript script({ChooseFile(opened)});
-    p.editor.Open1->trigger();
+    p.editor.openItem->trigger();
     EXPECT_EQ(script.answered(), 1u);
   }
   EXPECT_EQ(std::vector<std::uint8_t>(p.core().floors(), p.core().floors() + 7200), set);
@@ -153,7 +153,7 @@ TEST(VormelEditorWindow, OpenAndSaveThroughTheDialogs) {
   QString proposed;
   {
     ModalScript script({ChooseFile(p.dir.File("copy"), &proposed)});
-    p.editor.Save1->trigger();
+    p.editor.saveItem->trigger();
   }
   EXPECT_EQ(proposed.toStdString(), opened);
   EXPECT_EQ(ReadAll(p.dir.File("copy.dat")), set);
@@ -180,7 +180,7 @@ TEST(VormelEditorWindow, AFailedSaveIsReportedAndKeepsTheOldFile) {
     ModalScript script(
         {ChooseFile(target), ClickInBox(QMessageBox::Yes, &replace), ClickInBox(QMessageBox::Ok, &failure)});
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    p.editor.Save1->trigger();
+    p.editor.saveItem->trigger();
     setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_EQ(script.answered(), 3u);
   }
@@ -195,7 +195,7 @@ TEST(VormelEditorWindow, AFailedSaveIsReportedAndKeepsTheOldFile) {
 TEST(VormelEditorWindow, ClosingWithoutChangesAsksNothing) {
   VormelProgram p;
   p.form.ShowEditor();
-  p.editor.NextFloor1->trigger();  // looking around changes nothing
+  p.editor.nextFloorItem->trigger();  // looking around changes nothing
   ModalScript script({ClickInBox(QMessageBox::Cancel)});
   p.form.close();
   EXPECT_EQ(script.answered(), 0u);
@@ -257,10 +257,10 @@ TEST(VormelEditorWindow, NoThrowsTheChangesAway) {
 
 TEST(VormelEditorWindow, PlayStartsTheShownFloorInTheMainWindow) {
   VormelProgram p;
-  p.editor.NextFloor1->trigger();
+  p.editor.nextFloorItem->trigger();
   p.core().floors()[240 + 3 * 16 + 4] = 32;
   p.core().floors()[240 + 9 * 16 + 9] = 1;
-  p.editor.Play1->trigger();
+  p.editor.playItem->trigger();
   EXPECT_EQ(p.game().gameState, StatePlay);
   EXPECT_EQ(p.game().testFloor, 1);
   EXPECT_EQ(p.game().lives, 5);

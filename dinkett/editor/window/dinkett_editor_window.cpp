@@ -1,4 +1,4 @@
-#include "dinkett/editor/window/tform2.h"
+#include "dinkett/editor/window/dinkett_editor_window.h"
 
 namespace dinkett {
 
