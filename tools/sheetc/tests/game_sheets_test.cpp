@@ -2,6 +2,8 @@
 // parts of Vormel's sheet whose pixels the game relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -83,6 +85,26 @@ TEST_P(FontInSheet, GlyphsAreWhiteOnBlackWithAnEmptyRightColumn) {
   }
 }
 
+// Text advances 8 pixels a letter whatever its width, so a narrow letter
+// pushed to the left of its cell leaves a gap that splits the word ("Cl ear").
+TEST_P(FontInSheet, EveryGlyphsInkIsCentredInItsCell) {
+  const shell::SheetImage& s = GetParam().sheet();
+  for (int code = 33; code <= 126; ++code) {
+    const int x0 = 8 * (code % 16), y0 = 8 * (code / 16 - 2) + GetParam().fontY;
+    int left = 8, right = -1;
+    for (int x = 0; x < 8; ++x) {
+      if (LitPixels(s, x0 + x, y0, 1, 8) > 0) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    ASSERT_GE(right, 0) << "code " << code << " is empty";
+    const double centre = (left + right) / 2.0;
+    EXPECT_GE(centre, 2.0) << "'" << char(code) << "' leans left: columns " << left << " to " << right;
+    EXPECT_LE(centre, 3.0) << "'" << char(code) << "' leans right: columns " << left << " to " << right;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, FontInSheet,
                          testing::Values(GameSheet{"vormel", vormel::SpriteSheet, 130, 70},
                                          GameSheet{"dinkett", dinkett::SpriteSheet, 110, 50},
@@ -153,6 +175,36 @@ TEST(VormelSheet, EveryPictureTheGameDrawsIsThere) {
       {"cell 46", 140, 40, 10, 10}, {"cell 47", 150, 40, 10, 10},
   };
   for (const Rect& r : empty) EXPECT_EQ(LitPixels(s, r.x, r.y, r.w, r.h), 0) << r.what << " should be empty";
+}
+
+// Relative luminance of an sRGB colour, as the usual contrast ratio defines it.
+double Luminance(std::uint32_t rgb) {
+  auto channel = [](std::uint32_t c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(rgb >> 16 & 0xFF) + 0.7152 * channel(rgb >> 8 & 0xFF) + 0.0722 * channel(rgb & 0xFF);
+}
+
+double ContrastWithWhite(std::uint32_t rgb) { return 1.05 / (Luminance(rgb) + 0.05); }
+
+TEST(VormelSheet, WhiteStatusTextReadsOnEveryColourOfTheStatusTile) {
+  const shell::SheetImage& s = vormel::SpriteSheet();
+  // The measure itself: the old light sand failed it, plain black passes.
+  EXPECT_LT(ContrastWithWhite(0xC4AC80), 4.5);
+  EXPECT_NEAR(ContrastWithWhite(0x000000), 21.0, 0.01);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      const std::uint32_t p = Pixel(s, 150 + x, y);
+      SCOPED_TRACE(testing::Message() << "(" << x << "," << y << ") " << std::hex << p);
+      EXPECT_GE(ContrastWithWhite(p), 4.5);
+      // Still sand: warm, red above green above blue, and not black.
+      const int r = p >> 16 & 0xFF, g = p >> 8 & 0xFF, b = p & 0xFF;
+      EXPECT_GT(r, g);
+      EXPECT_GT(g, b);
+      EXPECT_GT(b, 0);
+    }
+  }
 }
 
 }  // namespace
