@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "dinkett/core/dinkett_game.h"
@@ -80,9 +81,9 @@ TEST(NoAllocation, ThousandPlayTicksOfEachGame) {
 TEST(NoAllocation, TheCounterSeesAnAllocation) {
   allocations = 0;
   counting = true;
-  auto* p = new int(3);
+  auto p = std::make_unique<int>(3);
   counting = false;
-  delete p;
+  p.reset();
   EXPECT_EQ(allocations, 1);
 }
 

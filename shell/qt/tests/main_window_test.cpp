@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "shell/core/tests/fake_game.h"
 #include "shell/posix/posix_system.h"
@@ -275,6 +276,31 @@ TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {
       EXPECT_FALSE(form.isVisible());
     }
   }
+  fs::remove_all(dir);
+}
+
+TEST(MainWindow, AReplayHoldsTheKeysThenTheKeyboardAndEveryTickIsRecorded) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("window-replay-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  RunOptions options;
+  options.replayPath = (dir / "in.txt").string();
+  options.recordPath = (dir / "out.txt").string();
+  std::ofstream(options.replayPath) << "1 -\n2 right\n";
+  {
+    Window w(testing::TestProfile(), options);
+    w.Press(Qt::Key_Left);
+    const bool rightSeen[] = {false, true, true, false};
+    for (bool right : rightSeen) {
+      w.form.Timer1Timer();
+      EXPECT_EQ(w.form.shell().input.right, right);
+      EXPECT_EQ(w.form.shell().input.left, !right && w.form.program().replayFinished());
+    }
+    w.form.close();
+  }
+  std::ifstream recorded(options.recordPath);
+  const std::string text{std::istreambuf_iterator<char>(recorded), {}};
+  EXPECT_EQ(text, "1 -\n2 right\n1 left\n");
   fs::remove_all(dir);
 }
 

@@ -80,20 +80,15 @@ class ModalScript {
   using Answer = std::function<void(QWidget*)>;
   explicit ModalScript(std::vector<Answer> answers) : answers_(std::move(answers)) {
     for (std::size_t i = 0; i < answers_.size(); ++i) {
-      auto* timer = new QTimer;
+      QTimer* timer = timers_.emplace_back(std::make_unique<QTimer>()).get();
       timer->setInterval(10);
       QObject::connect(timer, &QTimer::timeout, [this, i, timer] { Poll(i, timer); });
-      timers_.push_back(timer);
       timer->start();
     }
-    auto* watchdog = new QTimer;
+    QTimer* watchdog = timers_.emplace_back(std::make_unique<QTimer>()).get();
     watchdog->setInterval(100);
     QObject::connect(watchdog, &QTimer::timeout, [this] { Watch(); });
-    timers_.push_back(watchdog);
     watchdog->start();
-  }
-  ~ModalScript() {
-    for (QTimer* timer : timers_) delete timer;
   }
   ModalScript(const ModalScript&) = delete;
   ModalScript& operator=(const ModalScript&) = delete;
@@ -133,7 +128,7 @@ class ModalScript {
   }
 
   std::vector<Answer> answers_;
-  std::vector<QTimer*> timers_;
+  std::vector<std::unique_ptr<QTimer>> timers_;
   int unanswered_ = 0;
   std::size_t next_ = 0;
   std::vector<QWidget*> answeredModals_;
