@@ -11,8 +11,7 @@
 #include "lurigo/core/lurigo_game.h"
 #include "lurigo/core/profile.h"
 #include "ratio_reporter.h"
-#include "shell/core/program.h"
-#include "shell/core/quiet_platform.h"
+#include "shell/core/game_rig.h"
 #include "vormel/core/profile.h"
 #include "vormel/core/vormel_game.h"
 
@@ -38,25 +37,13 @@ template <typename GameType>
 void PlayTicks(benchmark::State& state, const shell::GameProfile& profile, int level) {
   for (auto _ : state) {
     state.PauseTiming();
-    shell::QuietPlatform platform;
-    shell::Shell shell(profile, platform);
-    auto game = std::make_unique<GameType>(shell);
-    shell::GameProgram program(shell, *game);
-    game->SetStartLevel(level);
-    program.Start(99, "/nowhere/game", "");
-    program.Tick();
-    platform.keys = KeyBit(shell::KeySpace);
-    program.Tick();
-    for (long t = 0; t < kWarmUpTicks; ++t) {
-      platform.keys = BusyKeys(t);
-      program.Tick();
-    }
+    auto rig = std::make_unique<shell::GameRig<GameType>>(profile, shell::RigStart().WithSeed(99).WithLevel(level));
+    rig->Tick(0);
+    rig->Tick(KeyBit(shell::KeySpace));
+    for (long t = 0; t < kWarmUpTicks; ++t) rig->Tick(BusyKeys(t));
     state.ResumeTiming();
-    for (long t = 0; t < kTicksPerBatch; ++t) {
-      platform.keys = BusyKeys(kWarmUpTicks + t);
-      program.Tick();
-    }
-    benchmark::DoNotOptimize(shell.display.pixels());
+    for (long t = 0; t < kTicksPerBatch; ++t) rig->Tick(BusyKeys(kWarmUpTicks + t));
+    benchmark::DoNotOptimize(rig->shell.display.pixels());
   }
   state.counters["ticks_per_iteration"] = kTicksPerBatch;
 }

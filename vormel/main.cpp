@@ -1,4 +1,5 @@
 // Vormel: the program entry.
+#include "shell/posix/posix_system.h"
 #include "shell/qt/main_window.h"
 #include "vormel/core/profile.h"
 #include "vormel/core/vormel_game.h"
@@ -6,15 +7,14 @@
 
 namespace {
 
-std::unique_ptr<shell::Game> MakeGame(shell::Shell& shell) { return std::make_unique<vormel::VormelGame>(shell); }
-
-// The level editor, hidden until E shows it.
-QWidget* MakeEditor(shell::qt::TForm1& form) { return new vormel::TForm2(form); }
-
-int RunWindowed(int argc, char** argv, const shell::RunOptions& options) {
-  return shell::qt::RunWindowed(argc, argv, options, vormel::kProfile, &MakeGame, &MakeEditor);
+// The window, with the level editor hidden until E shows it.
+int RunWindowed(int argc, char** argv, const shell::RunOptions& options, shell::System& system) {
+  return shell::qt::RunWindowed<vormel::VormelGame, vormel::TForm2>(argc, argv, options, vormel::kProfile, system);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return shell::ProgramMain(argc, argv, vormel::kProfile, &MakeGame, &RunWindowed); }
+int main(int argc, char** argv) {
+  shell::posix::PosixSystem system;
+  return shell::ProgramMain(argc, argv, vormel::kProfile, &shell::MakeGame<vormel::VormelGame>, &RunWindowed, system);
+}

@@ -11,9 +11,9 @@
 // start_floor.cpp turns a floor into the playfield; dump.cpp writes --dump.
 #include <cstdint>
 
+#include "dinkett/core/save_record.h"
 #include "dinkett/core/values.h"
 #include "shell/core/game.h"
-#include "shell/core/save_records.h"
 
 namespace dinkett {
 
@@ -22,8 +22,9 @@ class DinkettGame final : public shell::Game, public DinkettValues {
   explicit DinkettGame(shell::Shell& shell) : shell_(shell) {}
 
   // shell::Game
-  void LoadProgress(const std::string& savePath) override { shell::LoadProgress(savePath, record); }
-  void SaveProgress(const std::string& savePath) override { shell::SaveProgress(savePath, record); }
+  std::size_t SaveRecordSize() const override { return record.bytes.size(); }
+  void LoadProgress(const shell::SaveFile& file) override { record.Load(file); }
+  void SaveProgress(std::span<std::uint8_t> out) override { record.CopyTo(out); }
   void ShowTitle() override;
   void Step() override;
   void Suicide() override { playerHit = true; }
@@ -57,7 +58,7 @@ class DinkettGame final : public shell::Game, public DinkettValues {
   std::int32_t highScore() const { return record.highScore(); }
 
   // The save record: highScore, levelReached and the reserved bytes.
-  shell::DinkettRecord record;
+  DinkettRecord record;
 
  private:
   void StepTitle();

@@ -20,7 +20,7 @@ void DinkettGame::ShowTitle() {
     shell_.testPlay = false;
     shell_.fireLatch = true;
   }
-  shell_.platform.EnableTimer();
+  shell_.EnableTimer();
 }
 
 void DinkettGame::DrawTitle() {

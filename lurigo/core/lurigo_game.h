@@ -12,8 +12,8 @@
 
 #include "lurigo/core/playfield.h"
 #include "lurigo/core/pools.h"
+#include "lurigo/core/save_record.h"
 #include "shell/core/game.h"
-#include "shell/core/save_records.h"
 
 namespace lurigo {
 
@@ -29,8 +29,9 @@ class LurigoGame final : public shell::Game {
   explicit LurigoGame(shell::Shell& shell) : shell_(shell) {}
 
   // shell::Game
-  void LoadProgress(const std::string& savePath) override;
-  void SaveProgress(const std::string& savePath) override;
+  std::size_t SaveRecordSize() const override { return record_.bytes.size(); }
+  void LoadProgress(const shell::SaveFile& file) override;
+  void SaveProgress(std::span<std::uint8_t> record) override;
   void ShowTitle() override;
   void Step() override;
   void SetStartLevel(int oneBased) override;
@@ -112,7 +113,7 @@ class LurigoGame final : public shell::Game {
   void DrawTileOnBackdrop(int tile, int cx, int cy);
 
   shell::Shell& shell_;
-  shell::LurigoRecord record_;  // keeps the reserved bytes as read
+  LurigoRecord record_;  // keeps the reserved bytes as read
 };
 
 }  // namespace lurigo

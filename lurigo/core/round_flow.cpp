@@ -36,7 +36,7 @@ void LurigoGame::ShowTitle() {
   // window's first paint at start-up), so it needs none of its own: the
   // title step redraws it every tick, and a second present per tick doubled
   // the cost of sitting on the title screen.
-  shell_.platform.EnableTimer();
+  shell_.EnableTimer();
 }
 
 void LurigoGame::DrawStatusLine() {

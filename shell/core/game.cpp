@@ -6,12 +6,12 @@ namespace shell {
 
 Shell::Shell(const GameProfile& profile, Platform& platform)
     : profile(profile),
-      platform(platform),
       sheet(ExpandSheet(profile.sheet())),
-      sound(profile.cueFiles, profile.cueCount) {}
+      sound(profile.cueFiles, profile.cueCount),
+      platform_(platform) {}
 
 void Shell::PlayCue(int cue) {
-  if (const std::string* path = sound.Request(cue)) platform.PlayWave(*path);
+  if (const std::string* path = sound.Request(cue)) platform_.PlayWave(*path);
 }
 
 void Shell::DrawString(int column, int row, const char* text) {

@@ -5,6 +5,9 @@
 // window, timer or clock: the host (a window, or the headless runner) polls
 // the input, calls Step() and shows the display.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
 
 #include "input.h"
@@ -49,13 +52,14 @@ struct GameProfile {
   const SheetImage& (*sheet)();
 };
 
-// The state every game shares: surfaces, input flags, sound, random numbers.
+// The state every game shares: surfaces, input flags, sound, random numbers,
+// and the one thing a game asks of the host beyond a cue. The platform stays
+// out of the games' reach: only the program drives it.
 class Shell {
  public:
   Shell(const GameProfile& profile, Platform& platform);
 
   const GameProfile& profile;
-  Platform& platform;
 
   Surface display{kScreenSize, kScreenSize};
   Surface backdrop{kScreenSize, kScreenSize};
@@ -75,18 +79,35 @@ class Shell {
   std::string programDir;  // ends with '/'
 
   void PlayCue(int cue);
+  // The title and the round flows (re)start the tick.
+  void EnableTimer() { platform_.EnableTimer(); }
   int Random(int n) { return random.Random(n); }
   void DrawString(int column, int row, const char* text);
   void DrawStringCentred(int row, const char* text);
+
+ private:
+  friend class GameProgram;
+  Platform& platform_;
+};
+
+// The save file as read at start.
+struct SaveFile {
+  bool found = false;  // false: missing, unreadable, or no save file in use
+  // Its first bytes: the game's whole record, or fewer for a short file.
+  std::span<const std::uint8_t> bytes;
 };
 
 class Game {
  public:
   virtual ~Game() = default;
 
-  // Defaults first, then the save file's values where it has valid ones.
-  virtual void LoadProgress(const std::string& savePath) = 0;
-  virtual void SaveProgress(const std::string& savePath) = 0;
+  // The save record's size: the most bytes LoadProgress is given, and what
+  // SaveProgress fills.
+  virtual std::size_t SaveRecordSize() const = 0;
+  // Defaults first, then the file's values where it has valid ones.
+  virtual void LoadProgress(const SaveFile& file) = 0;
+  // The record to write, SaveRecordSize() bytes.
+  virtual void SaveProgress(std::span<std::uint8_t> record) = 0;
   // Runs after the joystick is calibrated, before the first title.
   virtual void AfterLoadProgress() {}
   // Clears testPlay (setting fireLatch if it was set), draws the title,
@@ -101,5 +122,13 @@ class Game {
   // Every value the game's rules name, as fields of the open JSON object.
   virtual void Dump(JsonWriter& json) const = 0;
 };
+
+// Makes a program's game on its shell.
+using GameFactory = std::function<std::unique_ptr<Game>(Shell& shell)>;
+
+template <typename GameType>
+std::unique_ptr<Game> MakeGame(Shell& shell) {
+  return std::make_unique<GameType>(shell);
+}
 
 }  // namespace shell

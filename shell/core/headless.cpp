@@ -5,23 +5,18 @@
 #include <iostream>
 
 #include "png_writer.h"
+#include "replay_file.h"
 
 namespace shell {
 namespace {
 
+// No keyboard, joystick, sound or screen: the replay holds the keys.
 class HeadlessPlatform final : public Platform {
  public:
-  explicit HeadlessPlatform(const Replay* replay) : cursor_(replay) {}
-
-  KeySet NextTickKeys() {
-    keys_ = cursor_.Next();
-    return keys_;
-  }
-  bool replayFinished() const { return cursor_.finished(); }
   bool closeRequested() const { return closeRequested_; }
   void SetProgram(GameProgram* program) { program_ = program; }
 
-  KeySet HeldKeys() override { return keys_; }
+  KeySet HeldKeys() override { return 0; }
   bool JoystickCaps(JoystickRange&) override { return false; }
   bool JoystickPosition(shell::JoystickPosition&) override { return false; }
   void PlayWave(const std::string&) override {}
@@ -34,8 +29,6 @@ class HeadlessPlatform final : public Platform {
   void Present() override {}
 
  private:
-  ReplayCursor cursor_;
-  KeySet keys_ = 0;
   bool closeRequested_ = false;
   GameProgram* program_ = nullptr;
 };
@@ -51,10 +44,14 @@ std::uint32_t SeedFor(const RunOptions& options) {
 }
 
 bool FinishRun(const RunOptions& options, const GameProfile& profile, const GameProgram& program, const Shell& shell,
-               const Game& game, const ReplayRecorder& recorder, std::string& error) {
-  if (!options.recordPath.empty() && !recorder.Save(options.recordPath)) {
-    error = "cannot write the record file '" + options.recordPath + "'";
-    return false;
+               const Game& game, System& system, std::string& error) {
+  if (!options.recordPath.empty()) {
+    const std::string text = program.recording().Text();
+    if (!system.WriteFile(options.recordPath, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+                          nullptr)) {
+      error = "cannot write the record file '" + options.recordPath + "'";
+      return false;
+    }
   }
   if (!options.screenshotPath.empty() &&
       !WritePng(options.screenshotPath, shell.display.width(), shell.display.height(), shell.display.pixels())) {
@@ -73,40 +70,44 @@ bool FinishRun(const RunOptions& options, const GameProfile& profile, const Game
   return true;
 }
 
-int RunHeadless(const GameProfile& profile, GameFactory factory, const RunOptions& options) {
+int RunHeadless(const GameProfile& profile, const GameFactory& factory, const RunOptions& options, System& system) {
   Replay replay;
   std::string error;
   if (!LoadOptionReplay(options, replay, error)) {
     std::cerr << profile.id << ": " << error << "\n";
     return 2;
   }
-  HeadlessPlatform platform(&replay);
+  HeadlessPlatform platform;
   Shell shell(profile, platform);
   std::unique_ptr<Game> game = factory(shell);
-  GameProgram program(shell, *game);
+  GameProgram program(shell, *game, system);
   platform.SetProgram(&program);
   if (options.level) game->SetStartLevel(*options.level);
 
-  program.Start(SeedFor(options), RunningProgramPath(), options.saveFilePath);
+  program.Start(SeedFor(options), system.ProgramPath(), options.saveFilePath);
+  program.SetReplay(&replay);
+  if (!options.recordPath.empty()) program.StartRecording();
 
   // Without --ticks the run lasts as long as its replay.
   const long long limit = options.ticks ? *options.ticks : 0;
-  ReplayRecorder recorder;
-  while (options.ticks ? program.ticks() < limit : !platform.replayFinished()) {
-    recorder.Add(platform.NextTickKeys());
+  while (options.ticks ? program.ticks() < limit : !program.replayFinished()) {
     program.Tick();
     if (platform.closeRequested()) break;
   }
-  program.Close();
+  // A save that could not be written is reported, and the run still ends
+  // with its other outputs.
+  const bool saved = program.Close();
+  if (!saved) std::cerr << profile.id << ": " << program.saveError() << "\n";
 
-  if (!FinishRun(options, profile, program, shell, *game, recorder, error)) {
+  if (!FinishRun(options, profile, program, shell, *game, system, error)) {
     std::cerr << profile.id << ": " << error << "\n";
     return 1;
   }
-  return 0;
+  return saved ? 0 : 1;
 }
 
-int ProgramMain(int argc, char** argv, const GameProfile& profile, GameFactory factory, WindowedRunner runWindowed) {
+int ProgramMain(int argc, char** argv, const GameProfile& profile, const GameFactory& factory,
+                const WindowedRunner& runWindowed, System& system) {
   RunOptions options;
   std::string error;
   if (!ParseRunOptions(argc, argv, options, error)) {
@@ -121,14 +122,14 @@ int ProgramMain(int argc, char** argv, const GameProfile& profile, GameFactory f
     std::cout << profile.id << " " << GAMES_VERSION << "\n";
     return 0;
   }
-  if (options.headless) return RunHeadless(profile, factory, options);
+  if (options.headless) return RunHeadless(profile, factory, options, system);
   // A bad replay is refused before any window opens.
   Replay replay;
   if (!LoadOptionReplay(options, replay, error)) {
     std::cerr << profile.id << ": " << error << "\n";
     return 2;
   }
-  return runWindowed(argc, argv, options);
+  return runWindowed(argc, argv, options, system);
 }
 
 }  // namespace shell

@@ -1,9 +1,6 @@
 #include "replay.h"
 
-#include <fstream>
 #include <sstream>
-
-#include "file_io.h"
 
 namespace shell {
 namespace {
@@ -59,21 +56,6 @@ bool ParseReplay(const std::string& text, Replay& replay, std::string& error) {
   return true;
 }
 
-bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot read replay '" + path + "'";
-    return false;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (!ParseReplay(text.str(), replay, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
-}
-
 std::string FormatKeys(KeySet keys) {
   if (keys == 0) return "-";
   std::string names;
@@ -109,11 +91,6 @@ std::string ReplayRecorder::Text() const {
   std::string text;
   for (const ReplayRun& run : replay_.runs) text += std::to_string(run.ticks) + " " + FormatKeys(run.keys) + "\n";
   return text;
-}
-
-bool ReplayRecorder::Save(const std::string& path) const {
-  std::string text = Text();
-  return WriteFileAtomically(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
 }  // namespace shell

@@ -13,15 +13,15 @@
 
 namespace shell::qt {
 
-TForm1::TForm1(const GameProfile& profile, GameFactory factory, const RunOptions& options, Devices devices)
-    : profile_(profile), options_(options), devices_(devices) {
+TForm1::TForm1(const GameProfile& profile, const GameFactory& factory, const RunOptions& options, Devices devices,
+               System& system)
+    : profile_(profile), options_(options), devices_(devices), system_(system) {
   std::string error;
   if (!LoadOptionReplay(options_, replay_, error)) throw std::runtime_error(error);
-  replayCursor_ = ReplayCursor(&replay_);
 
   shell_ = std::make_unique<Shell>(profile_, *this);
   game_ = factory(*shell_);
-  program_ = std::make_unique<GameProgram>(*shell_, *game_);
+  program_ = std::make_unique<GameProgram>(*shell_, *game_, system_);
   if (options_.level) game_->SetStartLevel(*options_.level);
 
   setWindowTitle(QString::fromUtf8(profile_.caption));
@@ -97,17 +97,16 @@ void TForm1::FormCreate() {
     QRect area = screen->availableGeometry();
     move(area.center() - rect().center());
   }
+  const std::string programPath = system_.ProgramPath();
   const std::string savePath =
-      options_.saveFilePath.empty() ? ChooseSavePath(profile_, RunningProgramPath()) : options_.saveFilePath;
-  program_->Start(SeedFor(options_), RunningProgramPath(), savePath);
+      options_.saveFilePath.empty() ? ChooseSavePath(profile_, system_, programPath) : options_.saveFilePath;
+  program_->Start(SeedFor(options_), programPath, savePath);
+  // A replay holds the keys while it lasts, then the keyboard takes over.
+  program_->SetReplay(&replay_);
+  if (!options_.recordPath.empty()) program_->StartRecording();
 }
 
-KeySet TForm1::HeldKeys() {
-  // A replay holds the keys while it lasts, then the keyboard takes over.
-  KeySet keys = replayCursor_.finished() ? devices_.keys->held() : replayCursor_.Next();
-  if (!options_.recordPath.empty()) recorder_.Add(keys);
-  return keys;
-}
+KeySet TForm1::HeldKeys() { return devices_.keys->held(); }
 
 bool TForm1::JoystickCaps(JoystickRange& range) { return devices_.joystick && devices_.joystick->Caps(range); }
 
@@ -199,7 +198,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
       return;
     }
   }
-  Guarded([this] { program_->Close(); });
+  Guarded([this] {
+    if (!program_->Close()) std::cerr << profile_.id << ": " << program_->saveError() << "\n";
+  });
   FinishRun();
   if (editor_) editor_->close();
   event->accept();
@@ -210,7 +211,7 @@ void TForm1::FinishRun() {
   if (finished_) return;
   finished_ = true;
   std::string error;
-  if (!shell::FinishRun(options_, profile_, *program_, *shell_, *game_, recorder_, error))
+  if (!shell::FinishRun(options_, profile_, *program_, *shell_, *game_, system_, error))
     std::cerr << profile_.id << ": " << error << "\n";
   if (!options_.tickLogPath.empty()) {
     std::ofstream log(options_.tickLogPath, std::ios::trunc);
@@ -219,32 +220,34 @@ void TForm1::FinishRun() {
   }
 }
 
-int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProfile& profile, GameFactory factory,
-                EditorFactory makeEditor) {
+int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProfile& profile, System& system,
+                const GameFactory& makeGame, const EditorFactory& makeEditor) {
   QApplication app(argc, argv);
   try {
     KeyTracker keys;
     SdlAudio audio;
     SdlJoystick joystick;
-    TForm1* form = nullptr;
-    std::unique_ptr<TForm1> owner(
-        form = new TForm1(profile, factory, options, {&keys, audio.available() ? &audio : nullptr, &joystick}));
+    auto form = std::make_unique<TForm1>(profile, makeGame, options,
+                                         Devices{&keys, audio.available() ? &audio : nullptr, &joystick}, system);
     form->FormCreate();
     form->show();
-    std::unique_ptr<QWidget> editor(makeEditor ? makeEditor(*form) : nullptr);
+    std::unique_ptr<QWidget> editor = makeEditor ? makeEditor(*form) : nullptr;
     if (editor) {
       editor->setAttribute(Qt::WA_QuitOnClose, false);
       form->SetEditor(editor.get());
     }
     // From inside the loop, once the windows are up: a failed open's box
     // then sits over the editor, and closing the program from it ends the loop.
-    if (options.edit) QTimer::singleShot(0, form, [form, path = options.editFilePath] { form->StartEditing(path); });
+    if (options.edit)
+      QTimer::singleShot(0, form.get(),
+                         [window = form.get(), path = options.editFilePath] { window->StartEditing(path); });
     app.exec();
     form->SetEditor(nullptr);
     return 0;
   } catch (const std::exception& error) {
+    // The program cannot go on: say why, and end with a failure status.
     QMessageBox::critical(nullptr, QString::fromUtf8(profile.caption), QString::fromUtf8(error.what()));
-    return 0;
+    return 1;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "shell/core/headless.h"
 #include "shell/qt/display_view.h"
@@ -26,7 +27,8 @@ struct Devices {
 class TForm1 : public QMainWindow, public Platform {
   Q_OBJECT
  public:
-  TForm1(const GameProfile& profile, GameFactory factory, const RunOptions& options, Devices devices);
+  TForm1(const GameProfile& profile, const GameFactory& factory, const RunOptions& options, Devices devices,
+         System& system);
   ~TForm1() override;
 
   // Start-up in the window's order: sizes, progress, joystick, title.
@@ -37,6 +39,7 @@ class TForm1 : public QMainWindow, public Platform {
   Shell& shell() { return *shell_; }
   Game& game() { return *game_; }
   GameProgram& program() { return *program_; }
+  System& system() { return system_; }
   void SetEditor(QWidget* editor) { editor_ = editor; }
   // Asked before the window closes; returning false keeps the program running
   // (the editor's "save changes?" question).
@@ -101,9 +104,8 @@ class TForm1 : public QMainWindow, public Platform {
   const GameProfile& profile_;
   RunOptions options_;
   Devices devices_;
-  Replay replay_;
-  ReplayCursor replayCursor_{nullptr};
-  ReplayRecorder recorder_;
+  System& system_;
+  Replay replay_;  // --replay: the program takes each tick's keys from it while it lasts
   std::unique_ptr<Shell> shell_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameProgram> program_;
@@ -117,10 +119,36 @@ class TForm1 : public QMainWindow, public Platform {
   bool finished_ = false;
 };
 
-// Builds the application, the window (and the editor, where the game has
-// one) and runs the message loop. Returns the exit status.
-using EditorFactory = QWidget* (*)(TForm1& form);
-int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProfile& profile, GameFactory factory,
-                EditorFactory makeEditor);
+// Builds the application, the window (and the editor, where makeEditor is
+// given) and runs the message loop. Returns the exit status: 1 when the
+// program stopped on an error, which it shows in a box first.
+using EditorFactory = std::function<std::unique_ptr<QWidget>(TForm1& form)>;
+int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProfile& profile, System& system,
+                const GameFactory& makeGame, const EditorFactory& makeEditor);
+
+// A factory that makes a GameType and keeps it, typed, in made: the game's
+// editor window is then handed the very game it edits, with no cast.
+template <typename GameType>
+GameFactory KeepingTyped(GameType*& made) {
+  return [&made](Shell& shell) -> std::unique_ptr<Game> {
+    auto game = std::make_unique<GameType>(shell);
+    made = game.get();
+    return game;
+  };
+}
+
+// A program's windowed run: a GameType in the main window and, unless
+// EditorForm is void, its editor window made as EditorForm(form, game).
+template <typename GameType, typename EditorForm = void>
+int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProfile& profile, System& system) {
+  GameType* game = nullptr;
+  EditorFactory makeEditor;
+  if constexpr (!std::is_void_v<EditorForm>) {
+    makeEditor = [&game](TForm1& form) -> std::unique_ptr<QWidget> {
+      return std::make_unique<EditorForm>(form, *game);
+    };
+  }
+  return RunWindowed(argc, argv, options, profile, system, KeepingTyped(game), makeEditor);
+}
 
 }  // namespace shell::qt

@@ -6,6 +6,7 @@
 
 #include "dinkett/core/dinkett_game.h"
 #include "dinkett/core/profile.h"
+#include "shell/core/memory_system.h"
 #include "shell/core/program.h"
 #include "shell/core/quiet_platform.h"
 
@@ -126,7 +127,8 @@ SearchResult Solve(const std::uint8_t* floors, int floorIndex, int builtInLevel,
   shell.display = shell::Surface(0, 0);
   shell.backdrop = shell::Surface(0, 0);
   dinkett::DinkettGame game(shell);
-  shell::GameProgram program(shell, game);
+  shell::MemorySystem system;  // no save file is read or written
+  shell::GameProgram program(shell, game, system);
 
   if (builtInLevel > 0) {
     game.SetStartLevel(builtInLevel);

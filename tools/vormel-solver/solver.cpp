@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "shell/core/memory_system.h"
 #include "shell/core/program.h"
 #include "shell/core/quiet_platform.h"
 #include "shell/core/replay.h"
@@ -114,7 +115,7 @@ class Search {
  public:
   explicit Search(const SolverOptions& options) : options_(options), shell_(vormel::kProfile, platform_) {
     game_ = std::make_unique<vormel::VormelGame>(shell_);
-    program_ = std::make_unique<shell::GameProgram>(shell_, *game_);
+    program_ = std::make_unique<shell::GameProgram>(shell_, *game_, system_);
     game_->SetStartLevel(options.level);
     program_->Start(options.seed, "/nonexistent/vormel", "");
     shell_.sound.Toggle();  // no cue paths to build
@@ -257,6 +258,7 @@ class Search {
 
   SolverOptions options_;
   shell::QuietPlatform platform_;
+  shell::MemorySystem system_;  // no save file is read or written
   shell::Shell shell_;
   std::unique_ptr<vormel::VormelGame> game_;
   std::unique_ptr<shell::GameProgram> program_;

@@ -29,7 +29,7 @@ void VormelGame::ShowTitle() {
     shell_.testPlay = false;
     shell_.fireLatch = true;
   }
-  shell_.platform.EnableTimer();
+  shell_.EnableTimer();
 }
 
 // "Start" begins the first level (or the one given on the command line),

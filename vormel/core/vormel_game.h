@@ -15,8 +15,8 @@
 #include <cstdint>
 
 #include "shell/core/game.h"
-#include "shell/core/save_records.h"
 #include "vormel/core/cells.h"
+#include "vormel/core/save_record.h"
 
 namespace vormel {
 
@@ -83,8 +83,8 @@ struct VormelValues {
   int lives = 5;
   int levelIndex = 0;
   int testFloor = 0;
-  shell::VormelProgress progress;  // highScore, levelReached, continuesLeft
-  int titleChoice = 0;             // 0 "Start", 1 "Continue"
+  VormelProgress progress;  // highScore, levelReached, continuesLeft
+  int titleChoice = 0;      // 0 "Start", 1 "Continue"
   std::uint8_t latchA = 0;
   std::uint8_t latchB = 0;
   char bannerText[32] = {};
@@ -127,8 +127,9 @@ class VormelGame final : public shell::Game, public VormelValues {
   explicit VormelGame(shell::Shell& shell) : shell_(shell) {}
 
   // shell::Game
-  void LoadProgress(const std::string& savePath) override { shell::LoadProgress(savePath, progress); }
-  void SaveProgress(const std::string& savePath) override { shell::SaveProgress(savePath, progress); }
+  std::size_t SaveRecordSize() const override { return std::tuple_size_v<VormelRecord>; }
+  void LoadProgress(const shell::SaveFile& file) override { DecodeSaveFile(file, progress); }
+  void SaveProgress(std::span<std::uint8_t> record) override { EncodeSaveFile(progress, record); }
   void AfterLoadProgress() override { titleChoice = progress.levelReached != 0 ? 1 : 0; }
   void ShowTitle() override;
   void Step() override;

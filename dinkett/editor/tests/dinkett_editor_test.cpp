@@ -15,7 +15,6 @@ using shell::editor::testing::CellX;
 using shell::editor::testing::CellY;
 
 struct DinkettTraits {
-  using Game = DinkettGame;
   using Editor = DinkettEditor;
   static const shell::GameProfile& Profile() { return kProfile; }
   static constexpr int kFloors = 16;
@@ -27,12 +26,11 @@ struct DinkettTraits {
 };
 
 // The editor beside a running program, as the window has them.
-class DinkettTestPlay : public ::testing::Test {
+class DinkettTestPlay
+    : public ::testing::Test,
+      public shell::editor::EditorRig<DinkettEditor, shell::testing::FakePlatform, shell::editor::testing::FakeHost> {
  protected:
-  void SetUp() override {
-    program.Start(1, "", "");
-    editor.Start();
-  }
+  DinkettTestPlay() : EditorRig(kProfile) {}
   void Paint(int cx, int cy, int code) {
     while (editor.paletteRow() > code / 16) editor.KeyDown(EditorKey::R);
     while (editor.paletteRow() < code / 16) editor.KeyDown(EditorKey::F);
@@ -46,17 +44,6 @@ class DinkettTestPlay : public ::testing::Test {
     Paint(startX, 12, TileStart);
     for (int cx : pickupXs) Paint(cx, 12, TilePickup);
   }
-  void Tick(shell::KeySet keys, int count) {
-    platform.keys = keys;
-    for (int i = 0; i < count; ++i) program.Tick();
-  }
-
-  shell::testing::FakePlatform platform;
-  shell::Shell shell{kProfile, platform};
-  DinkettGame game{shell};
-  shell::GameProgram program{shell, game};
-  shell::editor::testing::FakeHost host;
-  DinkettEditor editor{game, shell.sheet, host};
 };
 
 TEST_F(DinkettTestPlay, AFloorWithoutPickupsClearsOnItsFirstTick) {
@@ -81,7 +68,7 @@ TEST_F(DinkettTestPlay, ARestartAfterFailedReadsTheFloorAsEditedSince) {
   PaintLedge(2, {9});
   editor.Play();
   ASSERT_EQ(game.pickupsLeft, 1);
-  ASSERT_EQ(editor.editorFloor(), 1);
+  ASSERT_EQ(editor.floorIndex(), 1);
 
   game.Suicide();
   Tick(0, 1);

@@ -73,34 +73,39 @@ TEST_F(LurigoTest, DumpNamesEveryValueAndTheTakenSlots) {
 }
 
 TEST(LurigoSave, HighScoreIsKeptAndTheReservedBytesWrittenBack) {
-  const std::string path = ::testing::TempDir() + "lurigo_save_test.sav";
-  {
-    const unsigned char bytes[8] = {0xD2, 0x04, 0, 0, 0xAA, 0xBB, 0xCC, 0xDD};  // 1234
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), 8);
+  const std::string path = "/lurigo-test/lurigo.sav";
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> file;
+    int highScore;
+    std::vector<std::uint8_t> saved;  // after a high score of 70000
+  } cases[] = {
+      {"a whole record",
+       {0xD2, 0x04, 0, 0, 0xAA, 0xBB, 0xCC, 0xDD},
+       1234,
+       {0x70, 0x11, 0x01, 0, 0xAA, 0xBB, 0xCC, 0xDD}},
+      {"a longer file: its first 8 bytes",
+       {0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4, 99},
+       0x7FFFFFFF,
+       {0x70, 0x11, 0x01, 0, 1, 2, 3, 4}},
+      {"a short file replaces only its own bytes", {7, 0}, 7, {0x70, 0x11, 0x01, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig(kProfile, shell::RigStart().WithProgramPath("/lurigo-test/lurigo").WithSave(path, c.file));
+    EXPECT_EQ(rig.game.highScore, c.highScore);
+    rig.game.highScore = 70000;
+    ASSERT_TRUE(rig.program.Close());
+    EXPECT_EQ(rig.system.files.at(path), c.saved);
   }
-  shell::testing::FakePlatform platform;
-  shell::Shell shell(kProfile, platform);
-  LurigoGame game(shell);
-  shell::GameProgram program(shell, game);
-  program.Start(1, "/lurigo-test/lurigo", path);
-  EXPECT_EQ(game.highScore, 1234);
-
-  game.highScore = 70000;
-  program.Close();
-  std::ifstream in(path, std::ios::binary);
-  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string expected = {'\x70', '\x11', '\x01', '\x00', '\xAA', '\xBB', '\xCC', '\xDD'};
-  EXPECT_EQ(saved, expected);
-  std::remove(path.c_str());
 }
-
-std::unique_ptr<shell::Game> MakeGame(shell::Shell& shell) { return std::make_unique<LurigoGame>(shell); }
 
 std::string RunHeadless(shell::RunOptions options) {
   options.headless = true;
   options.dump = true;
+  shell::MemorySystem system;
   ::testing::internal::CaptureStdout();
-  const int status = shell::RunHeadless(kProfile, &MakeGame, options);
+  const int status = shell::RunHeadless(kProfile, &shell::MakeGame<LurigoGame>, options, system);
   const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(status, 0);
   return out;

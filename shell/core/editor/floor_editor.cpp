@@ -25,11 +25,12 @@ constexpr KeyStep kKeySteps[] = {
 
 }  // namespace
 
-FloorEditor::FloorEditor(const EditorLayout& layout, const Surface& sheet, EditorHost& host)
+FloorEditor::FloorEditor(const EditorLayout& layout, const Surface& sheet, EditorHost& host, System& system)
     : layout_(layout),
       sheet_(sheet),
       host_(host),
-      floors_(new std::uint8_t[layout.setBytes()]()),
+      system_(system),
+      floors_(std::make_unique<std::uint8_t[]>(layout.setBytes())),
       history_(layout.setBytes()) {}
 
 void FloorEditor::Start() {
@@ -188,7 +189,7 @@ FileResult FloorEditor::Open(const std::string& path) {
   // Read aside first: a read that fails half-way must not leave half a set.
   std::vector<std::uint8_t> bytes(layout_.setBytes());
   std::string reason;
-  const long count = ReadLevelFile(path, bytes.data(), bytes.size(), reason);
+  const long count = ReadLevelFile(system_, path, bytes.data(), bytes.size(), reason);
   if (count < 0) return {false, "Cannot open " + path + ": " + reason};
   // The whole Open is one undo step, holding only the bytes it replaced.
   history_.EndStep();
@@ -209,7 +210,7 @@ FileResult FloorEditor::Open(const std::string& path) {
 
 FileResult FloorEditor::Save(const std::string& path) {
   std::string reason;
-  if (!WriteLevelFile(path, floors_.get(), layout_.setBytes(), reason))
+  if (!WriteLevelFile(system_, path, floors_.get(), layout_.setBytes(), reason))
     return {false, "Cannot save " + path + ": " + reason};
   fileName_ = path;
   history_.MarkSaved();

@@ -10,6 +10,7 @@
 #include "shell/core/editor/editor_layout.h"
 #include "shell/core/editor/undo_history.h"
 #include "shell/core/surface.h"
+#include "shell/core/system.h"
 
 namespace shell::editor {
 
@@ -38,7 +39,8 @@ struct FileResult {
 
 class FloorEditor {
  public:
-  FloorEditor(const EditorLayout& layout, const Surface& sheet, EditorHost& host);
+  // Level files are read and written through system.
+  FloorEditor(const EditorLayout& layout, const Surface& sheet, EditorHost& host, System& system);
   virtual ~FloorEditor() = default;
   FloorEditor(const FloorEditor&) = delete;
   FloorEditor& operator=(const FloorEditor&) = delete;
@@ -102,6 +104,7 @@ class FloorEditor {
   const EditorLayout& layout_;
   const Surface& sheet_;
   EditorHost& host_;
+  System& system_;
   std::unique_ptr<std::uint8_t[]> floors_;
   UndoHistory history_;
   Surface picture_{kScreenSize, kScreenSize};

@@ -5,21 +5,23 @@
 
 #include "fake_game.h"
 #include "shell/core/headless.h"
+#include "shell/posix/posix_system.h"
 
 namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
 
+// Its record is "steps N", the steps it has run.
 class SavingGame : public testing::FakeGame {
  public:
   using FakeGame::FakeGame;
-  void LoadProgress(const std::string& path) override { loadedFrom = path; }
-  void SaveProgress(const std::string& path) override { std::ofstream(path) << "steps " << steps; }
-  std::string loadedFrom;
+  std::size_t SaveRecordSize() const override { return 7; }
+  void SaveProgress(std::span<std::uint8_t> record) override {
+    const std::string text = "steps " + std::to_string(steps % 10);
+    std::copy(text.begin(), text.end(), record.begin());
+  }
 };
-
-std::unique_ptr<Game> MakeSaving(Shell& shell) { return std::make_unique<SavingGame>(shell); }
 
 const GameProfile kProfile = testing::TestProfile();
 
@@ -42,11 +44,14 @@ std::string Slurp(const std::string& path) {
 int RunProgram(std::vector<const char*> argv) {
   static bool windowedCalled;
   windowedCalled = false;
-  int status = ProgramMain(int(argv.size()), const_cast<char**>(argv.data()), kProfile, &MakeSaving,
-                           [](int, char**, const RunOptions&) {
-                             windowedCalled = true;
-                             return 0;
-                           });
+  posix::PosixSystem system;
+  int status = ProgramMain(
+      int(argv.size()), const_cast<char**>(argv.data()), kProfile, &MakeGame<SavingGame>,
+      [](int, char**, const RunOptions&, System&) {
+        windowedCalled = true;
+        return 0;
+      },
+      system);
   EXPECT_FALSE(windowedCalled && status != 0);
   return status;
 }
@@ -79,6 +84,24 @@ TEST(Headless, TicksOutlastTheReplayAndNoSaveFileIsTouchedWithoutTheOption) {
   int entries = 0;
   for ([[maybe_unused]] auto& e : fs::directory_iterator(files.dir)) ++entries;
   EXPECT_EQ(entries, 2) << "the replay and the screenshot only";
+}
+
+TEST(Headless, ASaveThatCannotBeWrittenFailsTheRunButTheOutputsStillCome) {
+  Files files;
+  std::string replay = files.Write("r.txt", "3 right\n");
+  fs::create_directory(files.dir / "folder.sav");
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  int status = RunProgram(
+      {"test", "--headless", "--replay", replay.c_str(), "--save-file", files.Path("folder.sav").c_str(), "--dump"});
+  std::string out = ::testing::internal::GetCapturedStdout();
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("test: cannot write the save file '" + files.Path("folder.sav") + "': cannot replace a folder"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(out, "{\"game\":\"test\",\"tick\":3,\"state\":0}\n");
+  EXPECT_TRUE(fs::is_directory(files.dir / "folder.sav"));
 }
 
 TEST(Headless, BadOptionsAndReplaysExitWithStatusTwo) {

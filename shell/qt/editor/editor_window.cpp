@@ -78,15 +78,17 @@ editor::MouseButton ButtonOf(Qt::MouseButton button) {
 
 }  // namespace
 
-EditorWindow::EditorWindow(TForm1& form, const CoreFactory& makeCore)
+EditorWindow::EditorWindow(TForm1& form)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      form_(form),
-      core_(makeCore(*this)) {
+      form_(form) {
   // Closing the editor only hides it; the main window ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(kCaption);
+}
 
+void EditorWindow::Attach(editor::FloorEditor& core) {
+  core_ = &core;
   Image1 = new DisplayView(core_->picture(), this);
   Image1->setFixedSize(kViewSize, kViewSize);
   Image1->installEventFilter(this);

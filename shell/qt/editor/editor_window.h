@@ -18,11 +18,6 @@ namespace shell::qt {
 class EditorWindow : public QMainWindow, public editor::EditorHost {
   Q_OBJECT
  public:
-  using CoreFactory = std::function<std::unique_ptr<editor::FloorEditor>(editor::EditorHost& host)>;
-
-  // Builds the window hidden around the core that makeCore returns, and asks
-  // form to check with it before the program closes.
-  EditorWindow(TForm1& form, const CoreFactory& makeCore);
   ~EditorWindow() override;
 
   editor::FloorEditor& core() { return *core_; }
@@ -64,6 +59,12 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   void Redo1Click() { core_->Redo(); }            // Edit > Redo (Ctrl+Y)
 
  protected:
+  // Builds the window hidden; the game's window then hands over its core.
+  explicit EditorWindow(TForm1& form);
+  // Shows core's picture and drives it from the menus, mouse and keys, and
+  // asks form to check with it before the program closes.
+  void Attach(editor::FloorEditor& core);
+
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -77,7 +78,23 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   void ReportFailure(const editor::FileResult& result);
 
   TForm1& form_;
-  std::unique_ptr<editor::FloorEditor> core_;
+  editor::FloorEditor* core_ = nullptr;  // owned by the game's window
+};
+
+// A game's editor window around its own typed editor core (a GameEditor),
+// beside the game it test-plays in.
+template <typename EditorType>
+class GameEditorWindow : public EditorWindow {
+ public:
+  GameEditorWindow(TForm1& form, typename EditorType::Game& game)
+      : EditorWindow(form), editor_(game, form.shell().sheet, *this, form.system()) {
+    Attach(editor_);
+  }
+
+  EditorType& editor() { return editor_; }
+
+ private:
+  EditorType editor_;
 };
 
 }  // namespace shell::qt

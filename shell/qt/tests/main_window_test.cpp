@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "shell/core/tests/fake_game.h"
+#include "shell/posix/posix_system.h"
 #include "shell/qt/main_window.h"
 
 namespace shell::qt {
@@ -24,25 +26,23 @@ class QtEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "main_window_test";
     static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
+    app_ = std::make_unique<QApplication>(argc, argv);
   }
-  void TearDown() override { delete app_; }
+  void TearDown() override { app_.reset(); }
 
  private:
-  QApplication* app_ = nullptr;
+  std::unique_ptr<QApplication> app_;
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-std::unique_ptr<Game> MakeFake(Shell& shell) { return std::make_unique<FakeGame>(shell); }
-
 struct Window {
   explicit Window(GameProfile p, RunOptions options = {})
-      : profile(p), form(profile, &MakeFake, options, {&keys, nullptr, nullptr}) {
+      : profile(p), form(profile, KeepingTyped(made), options, {&keys, nullptr, nullptr}, system) {
     form.FormCreate();
     form.show();
     QApplication::processEvents();
   }
-  FakeGame& game() { return static_cast<FakeGame&>(form.game()); }
+  FakeGame& game() { return *made; }
   void Press(int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(form.Image1, &press);
@@ -54,6 +54,8 @@ struct Window {
 
   GameProfile profile;
   KeyTracker keys;
+  posix::PosixSystem system;
+  FakeGame* made = nullptr;
   TForm1 form;
 };
 
@@ -207,9 +209,10 @@ TEST(MainWindow, AnExceptionInATickIsShownAndTheLoopGoesOn) {
       if (steps == 1) throw std::runtime_error("the floor fell through");
     }
   };
-  static auto make = [](Shell& shell) -> std::unique_ptr<Game> { return std::make_unique<ThrowingGame>(shell); };
   KeyTracker keys;
-  TForm1 form(testing::TestProfile(), +make, {}, {&keys, nullptr, nullptr});
+  posix::PosixSystem system;
+  ThrowingGame* game = nullptr;
+  TForm1 form(testing::TestProfile(), KeepingTyped(game), {}, {&keys, nullptr, nullptr}, system);
   form.FormCreate();
   form.show();
   QString shown;
@@ -223,7 +226,7 @@ TEST(MainWindow, AnExceptionInATickIsShownAndTheLoopGoesOn) {
   EXPECT_EQ(shown, "the floor fell through");
   EXPECT_TRUE(form.Timer1.isActive()) << "the ticks go on";
   form.Timer1Timer();
-  EXPECT_EQ(static_cast<FakeGame&>(form.game()).steps, 2);
+  EXPECT_EQ(game->steps, 2);
 }
 
 TEST(MainWindow, KeysTypedIntoADialogAreNotTheGames) {
@@ -256,13 +259,9 @@ TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {
     RunOptions options;
     options.saveFilePath = (dir / ("save" + std::to_string(way))).string();
     {
-      struct SavingGame : FakeGame {
-        using FakeGame::FakeGame;
-        void SaveProgress(const std::string& path) override { std::ofstream(path) << "saved"; }
-      };
-      static auto make = [](Shell& shell) -> std::unique_ptr<Game> { return std::make_unique<SavingGame>(shell); };
       KeyTracker keys;
-      TForm1 form(profile, +make, options, {&keys, nullptr, nullptr});
+      posix::PosixSystem system;
+      TForm1 form(profile, &MakeGame<FakeGame>, options, {&keys, nullptr, nullptr}, system);
       form.FormCreate();
       form.show();
       if (way == 0) {
@@ -272,10 +271,36 @@ TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {
         QApplication::sendEvent(form.Image1, &press);
         form.Timer1Timer();
       }
-      EXPECT_TRUE(fs::exists(options.saveFilePath)) << (way == 0 ? "Exit" : "Escape");
+      ASSERT_TRUE(fs::exists(options.saveFilePath)) << (way == 0 ? "Exit" : "Escape");
+      EXPECT_EQ(fs::file_size(options.saveFilePath), 4u) << "the game's whole record";
       EXPECT_FALSE(form.isVisible());
     }
   }
+  fs::remove_all(dir);
+}
+
+TEST(MainWindow, AReplayHoldsTheKeysThenTheKeyboardAndEveryTickIsRecorded) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("window-replay-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  RunOptions options;
+  options.replayPath = (dir / "in.txt").string();
+  options.recordPath = (dir / "out.txt").string();
+  std::ofstream(options.replayPath) << "1 -\n2 right\n";
+  {
+    Window w(testing::TestProfile(), options);
+    w.Press(Qt::Key_Left);
+    const bool rightSeen[] = {false, true, true, false};
+    for (bool right : rightSeen) {
+      w.form.Timer1Timer();
+      EXPECT_EQ(w.form.shell().input.right, right);
+      EXPECT_EQ(w.form.shell().input.left, !right && w.form.program().replayFinished());
+    }
+    w.form.close();
+  }
+  std::ifstream recorded(options.recordPath);
+  const std::string text{std::istreambuf_iterator<char>(recorded), {}};
+  EXPECT_EQ(text, "1 -\n2 right\n1 left\n");
   fs::remove_all(dir);
 }
 

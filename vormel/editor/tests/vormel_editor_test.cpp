@@ -15,7 +15,6 @@ using shell::editor::testing::CellX;
 using shell::editor::testing::CellY;
 
 struct VormelTraits {
-  using Game = VormelGame;
   using Editor = VormelEditor;
   static const shell::GameProfile& Profile() { return kProfile; }
   static constexpr int kFloors = 30;
@@ -27,12 +26,11 @@ struct VormelTraits {
 };
 
 // The editor beside a running program, as the window has them.
-class VormelTestPlay : public ::testing::Test {
+class VormelTestPlay
+    : public ::testing::Test,
+      public shell::editor::EditorRig<VormelEditor, shell::testing::FakePlatform, shell::editor::testing::FakeHost> {
  protected:
-  void SetUp() override {
-    program.Start(1, "", "");
-    editor.Start();
-  }
+  VormelTestPlay() : EditorRig(kProfile) {}
   void Paint(int cx, int cy, int code) {
     while (editor.paletteRow() > code / 16) editor.KeyDown(EditorKey::Up);
     while (editor.paletteRow() < code / 16) editor.KeyDown(EditorKey::Down);
@@ -41,23 +39,12 @@ class VormelTestPlay : public ::testing::Test {
     editor.MouseDown(MouseButton::Left, false, CellX(cx), CellY(cy));
   }
   void Erase(int cx, int cy) { editor.MouseDown(MouseButton::Right, false, CellX(cx), CellY(cy)); }
-  void Tick(shell::KeySet keys, int count) {
-    platform.keys = keys;
-    for (int i = 0; i < count; ++i) program.Tick();
-  }
   // Ticks with keys held until the game reaches state, at most limit ticks.
   bool TickUntil(int state, shell::KeySet keys, int limit = 300) {
     platform.keys = keys;
     for (int i = 0; i < limit && game.gameState != state; ++i) program.Tick();
     return game.gameState == state;
   }
-
-  shell::testing::FakePlatform platform;
-  shell::Shell shell{kProfile, platform};
-  VormelGame game{shell};
-  shell::GameProgram program{shell, game};
-  shell::editor::testing::FakeHost host;
-  VormelEditor editor{game, shell.sheet, host};
 };
 
 TEST_F(VormelTestPlay, PlayStartsTheEditedFloorAndADeathRestartsItAsEditedSince) {

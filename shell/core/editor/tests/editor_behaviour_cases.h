@@ -3,8 +3,7 @@
 // game and sprite sheet. A game's test file gives its traits:
 //
 //   struct Traits {
-//     using Game = ...;                         // the shell::Game the editor plays with
-//     using Editor = ...;                       // the game's FloorEditor
+//     using Editor = ...;                       // the game's GameEditor
 //     static const shell::GameProfile& Profile();
 //     static constexpr int kFloors;             // floors in a set
 //     static constexpr std::size_t kSetBytes;   // bytes in a level file
@@ -17,16 +16,16 @@
 
 #include <algorithm>
 
+#include "shell/core/editor/editor_rig.h"
 #include "shell/core/editor/tests/editor_test_support.h"
 #include "shell/core/tests/fake_game.h"
+#include "shell/posix/posix_system.h"
 
 namespace shell::editor::testing {
 
 template <class Traits>
 class EditorBehaviour : public ::testing::Test {
  protected:
-  void SetUp() override { editor.Start(); }
-
   std::vector<std::uint8_t> Set() const { return {editor.floors(), editor.floors() + Traits::kSetBytes}; }
   void Fill(const std::vector<std::uint8_t>& bytes) { std::copy(bytes.begin(), bytes.end(), editor.floors()); }
   void Select(int code) {
@@ -41,11 +40,11 @@ class EditorBehaviour : public ::testing::Test {
     return SameSquare(editor.picture(), 10 * cx, 10 * cy + 10, shell.sheet, 10 * (code % 16), 10 * (code / 16) + top);
   }
 
-  shell::testing::FakePlatform platform;
-  Shell shell{Traits::Profile(), platform};
-  typename Traits::Game game{shell};
-  FakeHost host;
-  typename Traits::Editor editor{game, shell.sheet, host};
+  // Level files go to a scratch folder on the disk, through the real writer.
+  EditorRig<typename Traits::Editor, shell::testing::FakePlatform, FakeHost, posix::PosixSystem> rig{Traits::Profile()};
+  typename Traits::Editor& editor = rig.editor;
+  FakeHost& host = rig.host;
+  const Shell& shell = rig.shell;
   ScratchDir dir;
 };
 

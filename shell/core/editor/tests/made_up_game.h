@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/core/editor/tests/editor_test_support.h"
+#include "shell/posix/posix_system.h"
 
 namespace shell::editor::testing {
 
@@ -35,7 +36,7 @@ inline Surface MakeSheet() {
 
 class TestEditor final : public FloorEditor {
  public:
-  TestEditor(const Surface& sheet, EditorHost& host) : FloorEditor(kLayout, sheet, host) {}
+  TestEditor(const Surface& sheet, EditorHost& host, System& system) : FloorEditor(kLayout, sheet, host, system) {}
   std::vector<int> plays;
 
  protected:
@@ -63,7 +64,8 @@ class FloorEditorTest : public ::testing::Test {
 
   Surface sheet = MakeSheet();
   FakeHost host;
-  TestEditor editor{sheet, host};
+  posix::PosixSystem system;  // level files in a scratch folder, through the real writer
+  TestEditor editor{sheet, host, system};
   ScratchDir dir;
 };
 

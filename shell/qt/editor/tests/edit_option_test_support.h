@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shell/core/editor/tests/editor_test_support.h"
+#include "shell/posix/posix_system.h"
 #include "shell/qt/editor/editor_window.h"
 
 namespace shell::qt::testing {
@@ -35,34 +36,36 @@ struct EditRunSeen {
   int status = -1;  // RunWindowed's
 };
 
-// The factory RunWindowed gets is a plain function, so the run's state is
-// kept here, one run at a time. EditorForm is a game's TForm2, or void for
-// a game without an editor.
-template <class EditorForm>
+// The run's state is kept here, one run at a time. The game and editor are
+// made as the program's RunWindowed<GameType, EditorForm> makes them;
+// EditorForm is a game's TForm2, or void for a game without an editor.
+template <class GameType, class EditorForm>
 class EditRun {
  public:
-  static EditRunSeen Run(const GameProfile& profile, GameFactory factory, const RunOptions& options) {
+  static EditRunSeen Run(const GameProfile& profile, const RunOptions& options) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     seen_ = {};
     editor_ = nullptr;
     static char name[] = "edit_option_test";
     static char* argv[] = {name, nullptr};
-    seen_.status = RunWindowed(1, argv, options, profile, factory, &MakeEditor);
+    posix::PosixSystem system;
+    GameType* game = nullptr;
+    const EditorFactory makeEditor = [&game](TForm1& form) -> std::unique_ptr<QWidget> {
+      Watch(form);
+      if constexpr (std::is_void_v<EditorForm>) {
+        return nullptr;
+      } else {
+        auto editor = std::make_unique<EditorForm>(form, *game);
+        editor_ = editor.get();
+        return editor;
+      }
+    };
+    seen_.status = RunWindowed(1, argv, options, profile, system, KeepingTyped(game), makeEditor);
     return seen_;
   }
 
  private:
-  static QWidget* MakeEditor(TForm1& form) {
-    Watch(form);
-    if constexpr (std::is_void_v<EditorForm>) {
-      return nullptr;
-    } else {
-      editor_ = new EditorForm(form);
-      return editor_;
-    }
-  }
-
   // Answers boxes as they come; once nothing has come for a while, notes
   // what is shown and closes the program as its user would.
   static void Watch(TForm1& form) {
@@ -120,8 +123,8 @@ class InFolder {
 
 // The cases both games' programs must pass with --edit; setBytes is the
 // size of the game's level file.
-template <class EditorForm>
-void ExpectTheEditOption(const GameProfile& profile, GameFactory factory, std::size_t setBytes) {
+template <class GameType, class EditorForm>
+void ExpectTheEditOption(const GameProfile& profile, std::size_t setBytes) {
   editor::testing::ScratchDir dir;
   const std::vector<std::uint8_t> empty(setBytes, 0);
   const std::vector<std::uint8_t> whole = editor::testing::Ramp(setBytes, 3);
@@ -156,7 +159,7 @@ void ExpectTheEditOption(const GameProfile& profile, GameFactory factory, std::s
     EditRunSeen seen;
     {
       InFolder here(dir.path());
-      seen = EditRun<EditorForm>::Run(profile, factory, options);
+      seen = EditRun<GameType, EditorForm>::Run(profile, options);
     }
     EXPECT_EQ(seen.status, 0);
     EXPECT_TRUE(seen.mainShown);

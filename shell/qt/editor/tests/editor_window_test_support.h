@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "shell/core/editor/tests/editor_test_support.h"
+#include "shell/posix/posix_system.h"
 #include "shell/qt/editor/editor_window.h"
 
 namespace shell::qt::testing {
@@ -31,20 +32,20 @@ class QtEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "editor_window_test";
     static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
+    app_ = std::make_unique<QApplication>(argc, argv);
   }
-  void TearDown() override { delete app_; }
+  void TearDown() override { app_.reset(); }
 
  private:
-  QApplication* app_ = nullptr;
+  std::unique_ptr<QApplication> app_;
 };
 
 // The main window of a game with its editor window, as the program makes
 // them; the save file goes to the scratch folder.
-template <class EditorForm>
+template <class GameType, class EditorForm>
 struct Program {
-  Program(const GameProfile& profile, GameFactory factory)
-      : form(profile, factory, Options(dir), {&keys, nullptr, nullptr}) {}
+  explicit Program(const GameProfile& profile)
+      : form(profile, KeepingTyped(madeGame), Options(dir), {&keys, nullptr, nullptr}, system) {}
   static RunOptions Options(const editor::testing::ScratchDir& scratch) {
     RunOptions options;
     options.saveFilePath = scratch.File("game.sav");
@@ -53,10 +54,12 @@ struct Program {
 
   editor::testing::ScratchDir dir;
   KeyTracker keys;
+  posix::PosixSystem system;
+  GameType* madeGame = nullptr;  // the game the form made, typed
   TForm1 form;
   // The program makes the editor once the main window is created.
   const bool created = Create(form);
-  EditorForm editor{form};
+  EditorForm editor{form, *madeGame};
 
  private:
   static bool Create(TForm1& window) {
@@ -77,20 +80,15 @@ class ModalScript {
   using Answer = std::function<void(QWidget*)>;
   explicit ModalScript(std::vector<Answer> answers) : answers_(std::move(answers)) {
     for (std::size_t i = 0; i < answers_.size(); ++i) {
-      auto* timer = new QTimer;
+      QTimer* timer = timers_.emplace_back(std::make_unique<QTimer>()).get();
       timer->setInterval(10);
       QObject::connect(timer, &QTimer::timeout, [this, i, timer] { Poll(i, timer); });
-      timers_.push_back(timer);
       timer->start();
     }
-    auto* watchdog = new QTimer;
+    QTimer* watchdog = timers_.emplace_back(std::make_unique<QTimer>()).get();
     watchdog->setInterval(100);
     QObject::connect(watchdog, &QTimer::timeout, [this] { Watch(); });
-    timers_.push_back(watchdog);
     watchdog->start();
-  }
-  ~ModalScript() {
-    for (QTimer* timer : timers_) delete timer;
   }
   ModalScript(const ModalScript&) = delete;
   ModalScript& operator=(const ModalScript&) = delete;
@@ -130,7 +128,7 @@ class ModalScript {
   }
 
   std::vector<Answer> answers_;
-  std::vector<QTimer*> timers_;
+  std::vector<std::unique_ptr<QTimer>> timers_;
   int unanswered_ = 0;
   std::size_t next_ = 0;
   std::vector<QWidget*> answeredModals_;

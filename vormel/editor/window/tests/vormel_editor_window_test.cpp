@@ -26,12 +26,10 @@ using shell::qt::testing::SendMouse;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new shell::qt::testing::QtEnvironment);
 
-std::unique_ptr<shell::Game> MakeGame(shell::Shell& shell) { return std::make_unique<VormelGame>(shell); }
-
-struct VormelProgram : shell::qt::testing::Program<TForm2> {
-  VormelProgram() : Program(kProfile, &MakeGame) {}
+struct VormelProgram : shell::qt::testing::Program<VormelGame, TForm2> {
+  VormelProgram() : Program(kProfile) {}
   VormelEditor& core() { return editor.editor(); }
-  VormelGame& game() { return static_cast<VormelGame&>(form.game()); }
+  VormelGame& game() { return *madeGame; }
 };
 
 TEST(VormelEditorWindow, WindowMenusAndDialogs) {

@@ -1,5 +1,5 @@
 #pragma once
-// Raw file access for save records and level files.
+// Whole small files: the POSIX reader and writer behind PosixSystem.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,0 +1,22 @@
+#pragma once
+// The operating system as the desktop programs see it: /proc for the
+// program's path, the XDG data folder, and the file reader and writer.
+#include "shell/core/system.h"
+
+namespace shell::posix {
+
+// $XDG_DATA_HOME when it is an absolute path (a relative one is invalid and
+// ignored), else $HOME/.local/share; "" when neither is set.
+std::string UserDataFolderFrom(const char* xdgDataHome, const char* home);
+
+class PosixSystem final : public System {
+ public:
+  std::string ProgramPath() override;
+  bool FolderWritable(const std::string& folder) override;
+  std::string UserDataFolder() override;
+  bool MakeFolders(const std::string& folder) override;
+  long ReadFile(const std::string& path, std::uint8_t* buffer, std::size_t size, std::string* reason) override;
+  bool WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size, std::string* error) override;
+};
+
+}  // namespace shell::posix
