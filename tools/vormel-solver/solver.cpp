@@ -9,6 +9,8 @@
 #include "shell/core/program.h"
 #include "shell/core/quiet_platform.h"
 #include "shell/core/replay.h"
+#include "shell/core/state_key.h"
+#include "vormel/core/fields.h"
 #include "vormel/core/profile.h"
 #include "vormel/core/vormel_game.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 using shell::KeyBit;
 using shell::KeySet;
+using Cells = decltype(vormel::VormelValues::cells);
 
 // The inputs that matter in play: stand, walk either way, each with or
 // without the jump button.
@@ -63,20 +66,14 @@ std::uint64_t CellsHash(const vormel::VormelValues& v) {
   return h;
 }
 
-// What decides the rest of the level; score, popups and fragments do not.
-std::uint64_t StateKey(const vormel::VormelValues& v, std::uint64_t cellsHash) {
-  std::uint64_t h = cellsHash;
-  for (int x : {v.playerX, v.playerY, v.playerVX, v.playerVY, v.playerFrame, v.walkSpeed, int(v.canAirJump),
-                int(v.onActor), int(v.warpCooldown), v.itemsLeft, v.exitFrame, int(v.latchA), int(v.bombTimer)})
-    h = Mix(h, std::uint64_t(std::uint32_t(x)));
-  for (const vormel::Actor& a : v.actors) {
-    if (a.kind == 0) continue;
-    h = Mix(h, a.kind);
-    for (int x : {a.x, a.y, a.dx, a.dy}) h = Mix(h, std::uint64_t(std::uint32_t(x)));
-  }
-  for (const vormel::Bullet& b : v.bullets)
-    if (b.active) h = Mix(Mix(Mix(h, std::uint64_t(b.x)), std::uint64_t(b.y)), std::uint64_t(b.dir + 2));
-  return h;
+// The state as far as the rest of the level is concerned: the values the
+// field list marks as deciding it (score, popups and fragments do not).
+std::uint64_t StateKey(const vormel::VormelGame& game, const shell::Shell& shell, const Cells& start,
+                       std::string& packed) {
+  packed.clear();
+  shell::StatePacker<Cells> packer(packed, start);
+  vormel::VisitFields(game, shell, packer);
+  return shell::StateHash(packed);
 }
 
 // Cells (in steps of one cell either way) to the nearest ring, or to the
@@ -130,6 +127,7 @@ class Search {
       prefix_.push_back(keys);
     }
     if (game_->gameState != vormel::StatePlay) return result;
+    start_ = game_->cells;
 
     std::vector<Snapshot> layer(1);
     Save(layer[0]);
@@ -154,8 +152,13 @@ class Search {
           if (v.gameState != vormel::StatePlay) continue;  // lost a life
           const std::uint64_t cellsHash = CellsHash(v);
           const int changes = layerChanges[std::size_t(n)] + (tick > 0 && layerAction[std::size_t(n)] != a);
-          Candidate c{n,           std::uint8_t(a), StateKey(v, cellsHash), Bucket(v, cellsHash), v.itemsLeft,
-                      Distance(v), changes};
+          Candidate c{n,
+                      std::uint8_t(a),
+                      StateKey(*game_, shell_, start_, packed_),
+                      Bucket(v, cellsHash),
+                      v.itemsLeft,
+                      Distance(v),
+                      changes};
           auto [it, fresh] = seen.emplace(c.key, int(candidates.size()));
           if (fresh)
             candidates.push_back(c);
@@ -264,6 +267,8 @@ class Search {
   std::unique_ptr<shell::GameProgram> program_;
   std::vector<KeySet> prefix_;
   std::vector<std::vector<Step>> history_;
+  Cells start_{};       // the level's cells as it began
+  std::string packed_;  // StateKey's bytes, kept to spare an allocation each time
 };
 
 }  // namespace

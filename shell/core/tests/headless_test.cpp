@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dump_json.h"
 #include "fake_game.h"
 #include "shell/core/headless.h"
 #include "shell/posix/posix_system.h"
@@ -79,7 +80,8 @@ TEST(Headless, TicksOutlastTheReplayAndNoSaveFileIsTouchedWithoutTheOption) {
                            files.Path("s.png").c_str()});
   std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(status, 0);
-  EXPECT_NE(out.find("\"tick\":40"), std::string::npos) << out;
+  // Fire was never pressed: still on the title.
+  EXPECT_EQ(testing::ReadDump(out), testing::Json::parse(R"({"game": "test", "tick": 40, "state": 0})")) << out;
   EXPECT_EQ(Slurp(files.Path("s.png")).substr(1, 3), "PNG");
   int entries = 0;
   for ([[maybe_unused]] auto& e : fs::directory_iterator(files.dir)) ++entries;
