@@ -35,7 +35,8 @@ void DinkettGame::StepActors() {
         }
       }
     }
-    DrawMasked(kCellSize * actor.kind + 50, 100, kCellSize * actor.kind, 30, kCellSize, actor.x, actor.y);
+    shell::BlitMasked(shell_.sheet, kCellSize * actor.kind, 30, kCellSize * actor.kind + 50, 100, kCellSize, kCellSize,
+                      shell_.display, actor.x, actor.y);
   }
 }
 

@@ -35,8 +35,8 @@ void DinkettGame::StepFragments() {
     const int side = piece.life / 2;
     const int w = std::min(side, kCellSize - piece.srcX % kCellSize);
     const int h = std::min(side, kCellSize - piece.srcY % kCellSize);
-    shell::Blit(shell_.sheet, piece.srcX + 50, piece.srcY + 100, w, h, shell_.display, x, y, shell::RasterOp::SRCAND);
-    shell::Blit(shell_.sheet, piece.srcX, piece.srcY, w, h, shell_.display, x, y, shell::RasterOp::SRCINVERT);
+    shell::BlitMasked(shell_.sheet, piece.srcX, piece.srcY, piece.srcX + 50, piece.srcY + 100, w, h, shell_.display, x,
+                      y);
     --piece.life;
     piece.x = x;
     piece.y = y;

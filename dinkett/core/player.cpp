@@ -220,7 +220,7 @@ void DinkettGame::TouchCell(int x, int y) {
 
 void DinkettGame::DrawPlayer() {
   const int pictureX = kCellSize * frameBase + (animTick == 0 ? kCellSize : 0);
-  DrawMasked(50, 100, pictureX, 0, kCellSize, playerX, playerY);
+  shell::BlitMasked(shell_.sheet, pictureX, 0, 50, 100, kCellSize, kCellSize, shell_.display, playerX, playerY);
 }
 
 }  // namespace dinkett

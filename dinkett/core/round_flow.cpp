@@ -169,7 +169,7 @@ void DinkettGame::StepEnding() {
     x = x < 0 ? 0 : x > 150 ? 150 : x;
     y = y < 0 ? 0 : y > 150 ? 150 : y;
     int face = 130 + kCellSize * shell_.Random(2);
-    DrawMasked(110, 100, face, 0, kCellSize, x, y);
+    shell::BlitMasked(shell_.sheet, face, 0, 110, 100, kCellSize, kCellSize, shell_.display, x, y);
     smiley.x = x;
     smiley.y = y;
   }

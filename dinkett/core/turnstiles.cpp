@@ -81,7 +81,9 @@ void DinkettGame::StepTurningArms() {
     const ArmTravel& travel = kTravel[rotor.mode];
     const int x = rotor.x + travel.dx, y = rotor.y + travel.dy;
     if (rotor.state == 2) rotor.picture = travel.landsAs;
-    if (rotor.picture < 10) DrawMasked(kCellSize * rotor.picture, 100, kCellSize * rotor.picture, 40, kCellSize, x, y);
+    if (rotor.picture < 10)
+      shell::BlitMasked(shell_.sheet, kCellSize * rotor.picture, 40, kCellSize * rotor.picture, 100, kCellSize,
+                        kCellSize, shell_.display, x, y);
     if (rotor.state == 2) {
       const SheetPoint tile = TilePicture(travel.landsAs);
       shell::Blit(shell_.sheet, tile.x, tile.y, kCellSize, kCellSize, shell_.display, x, y, shell::RasterOp::SRCCOPY);

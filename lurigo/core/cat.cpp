@@ -110,7 +110,8 @@ void LurigoGame::DrawPlayer() {
   if (hurtTimer != 0) --hurtTimer;
   if (hurtTimer % 2 != 0) return;
   const int n = holdingOrange + frameOffset;
-  DrawMasked(PlayerPictureX(n), kPlayerY, PlayerPictureX(n), kPlayerMaskY, kSprite, playerX, playerY);
+  shell::BlitMasked(shell_.sheet, PlayerPictureX(n), kPlayerY, PlayerPictureX(n), kPlayerMaskY, kSprite, kSprite,
+                    shell_.display, playerX, playerY);
 }
 
 }  // namespace lurigo

@@ -41,7 +41,8 @@ void LurigoGame::StepOranges() {
       Free(orange);
       continue;
     }
-    DrawMasked(TileX(CellOrange), TileY(CellOrange), kOrangeMaskX, kOrangeMaskY, kSprite, orange.x, orange.y);
+    shell::BlitMasked(shell_.sheet, TileX(CellOrange), TileY(CellOrange), kOrangeMaskX, kOrangeMaskY, kSprite, kSprite,
+                      shell_.display, orange.x, orange.y);
   }
 }
 
@@ -123,8 +124,8 @@ void LurigoGame::StepCreatures() {
     }
 
     if (Taken(creature))
-      DrawMasked(CreaturePictureX(creature.frame), kCreatureY, CreaturePictureX(creature.frame), kCreatureMaskY,
-                 kSprite, x, y);
+      shell::BlitMasked(shell_.sheet, CreaturePictureX(creature.frame), kCreatureY, CreaturePictureX(creature.frame),
+                        kCreatureMaskY, kSprite, kSprite, shell_.display, x, y);
   }
 }
 

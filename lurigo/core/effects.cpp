@@ -68,7 +68,8 @@ void LurigoGame::StepFragments() {
       const int side = fragment.life / 2;
       // Pieces of creatures and mines take the creature masks, the cat's its own.
       const int maskY = fragment.srcY > 10 ? fragment.srcY + 90 : fragment.srcY + 100;
-      DrawMasked(fragment.srcX, fragment.srcY, fragment.srcX, maskY, side, fragment.x, fragment.y);
+      shell::BlitMasked(shell_.sheet, fragment.srcX, fragment.srcY, fragment.srcX, maskY, side, side, shell_.display,
+                        fragment.x, fragment.y);
     }
     --fragment.life;
   }

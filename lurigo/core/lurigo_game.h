@@ -6,7 +6,7 @@
 // The rules are split by job: round_generation.cpp builds a round,
 // round_flow.cpp runs the states and the play tick, cat.cpp the player,
 // creatures.cpp the creatures and thrown oranges, effects.cpp the fragments,
-// popups and crumbles, drawing.cpp the sheet helpers and dump.cpp the dump.
+// popups and crumbles, drawing.cpp the backdrop helpers and dump.cpp the dump.
 #include <array>
 #include <cstdint>
 
@@ -108,7 +108,6 @@ class LurigoGame final : public shell::Game {
   void RemoveCell(int cx, int cy);
 
   // Drawing from the sprite sheet.
-  void DrawMasked(int sx, int sy, int maskX, int maskY, int size, int x, int y);
   void DrawTileOnBackdrop(int tile, int cx, int cy);
 
   shell::Shell& shell_;

@@ -206,10 +206,9 @@ void VormelGame::LandOn(int cx, int cy, int fx) {
 // Masked, and cut at the status band.
 void VormelGame::DrawPlayer() {
   const int height = playerY > 140 ? kPlayfieldHeight - playerY : kCellSize;
-  DrawFromSheet(kCellSize * playerFrame, sheet::kPlayerMaskY, kCellSize, height, playerX, playerY,
-                shell::RasterOp::SRCAND);
-  DrawFromSheet(kCellSize * playerFrame, sheet::kPlayerY, kCellSize, height, playerX, playerY,
-                shell::RasterOp::SRCINVERT);
+  const int pictureX = kCellSize * playerFrame;
+  shell::BlitMasked(shell_.sheet, pictureX, sheet::kPlayerY, pictureX, sheet::kPlayerMaskY, kCellSize, height,
+                    shell_.display, playerX, playerY);
 }
 
 }  // namespace vormel
