@@ -15,8 +15,7 @@ bool Touches(int x1, int y1, int x2, int y2) { return std::abs(x1 - x2) < kCellS
 void DinkettGame::StepActors() {
   // The player's cell as the player step left it, the same for every actor.
   const int playerColumn = CellOf(playerX), playerRow = CellOf(playerY);
-  for (Actor& actor : actors) {
-    if (actor.kind == ActorFree) continue;
+  for (Actor& actor : TakenSlots(actors)) {
     if (actor.kind == ActorLift &&
         (OffsetIn(actor.y) != 0 || IsOpen(CodeAt(cells, CellOf(actor.x), CellOf(actor.y) - 1)))) {
       actor.y -= 5;
@@ -41,8 +40,9 @@ void DinkettGame::StepActors() {
 }
 
 bool DinkettGame::OverlapsActor(int x, int y) const {
-  return std::any_of(actors.begin(), actors.end(),
-                     [&](const Actor& actor) { return actor.kind != ActorFree && Touches(x, y, actor.x, actor.y); });
+  for (const Actor& actor : TakenSlots(actors))
+    if (Touches(x, y, actor.x, actor.y)) return true;
+  return false;
 }
 
 }  // namespace dinkett

@@ -8,8 +8,8 @@ namespace dinkett {
 
 void DinkettGame::SpawnFragments(int x, int y, int sourceX, int sourceY) {
   for (int piece = 0; piece < 8; ++piece) {
-    auto slot = std::find_if(fragments.begin(), fragments.end(), [](const Fragment& f) { return f.life == 0; });
-    if (slot == fragments.end()) continue;
+    Fragment* slot = FirstFree(fragments);
+    if (slot == nullptr) continue;
     // One random number after another, in this order, so a seed replays alike.
     slot->life = std::uint8_t(12 + shell_.Random(4));
     slot->x = x + 4;
@@ -22,12 +22,11 @@ void DinkettGame::SpawnFragments(int x, int y, int sourceX, int sourceY) {
 }
 
 void DinkettGame::StepFragments() {
-  for (Fragment& piece : fragments) {
-    if (piece.life == 0) continue;
+  for (Fragment& piece : TakenSlots(fragments)) {
     const int x = piece.x + piece.dx, y = piece.y + piece.dy;
     piece.dy = piece.dy == 6 ? -4 : piece.dy + 1;
     if (x < 0 || x > 156 || y < 0 || y > 146) {
-      piece = Fragment{};
+      Free(piece);
       continue;
     }
     // Cut from inside one 10-pixel picture and its full mask, never from the

@@ -197,11 +197,9 @@ void DinkettGame::TouchCell(int x, int y) {
     if (tx != playerX || ty != playerY) return;  // only a box lying exactly on it
     ClearSquare(tx, ty);
     SetCellAtPixel(tx, ty, TileEmpty);
-    for (Actor& slot : actors) {
-      if (slot.kind != ActorFree) continue;
-      slot = Actor{ActorLift, tx, ty};
+    if (Actor* lift = FirstFree(actors)) {
+      *lift = Actor{ActorLift, tx, ty};
       shell_.PlayCue(5);
-      break;
     }
   } else if (code == TileArmUp || code == TileArmDown) {
     if (slideCount != 0 || jumpPhase != 0) return;

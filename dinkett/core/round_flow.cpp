@@ -151,7 +151,7 @@ void DinkettGame::DrawStatusLine() {
 
 void DinkettGame::PlaceSmileys() {
   endingStarted = true;
-  for (Actor& smiley : actors) smiley = Actor{};
+  FreeAll(actors);
   for (Actor& smiley : actors) {
     smiley.kind = ActorMine;
     smiley.x = shell_.Random(150);
@@ -162,8 +162,7 @@ void DinkettGame::PlaceSmileys() {
 void DinkettGame::StepEnding() {
   if (!endingStarted) PlaceSmileys();
   shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);
-  for (Actor& smiley : actors) {
-    if (smiley.kind == ActorFree) continue;
+  for (Actor& smiley : TakenSlots(actors)) {
     int x = smiley.x + shell_.Random(3) - 1;
     int y = smiley.y + shell_.Random(3) - 1;
     x = x < 0 ? 0 : x > 150 ? 150 : x;

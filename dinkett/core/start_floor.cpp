@@ -7,9 +7,9 @@ namespace dinkett {
 void DinkettGame::StartFloor() {
   shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);
   shell::FillBlack(shell_.backdrop, 0, 0, shell::kScreenSize, shell::kScreenSize);
-  rotors.fill(Rotor{});
-  fragments.fill(Fragment{});
-  actors.fill(Actor{});
+  FreeAll(rotors);
+  FreeAll(fragments);
+  FreeAll(actors);
   pickupsLeft = 0;
 
   const std::uint8_t* source = shell_.testPlay && editorFloors_ ? editorFloors_ + editFloor * kFloorBytes

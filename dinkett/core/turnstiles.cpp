@@ -64,20 +64,16 @@ bool DinkettGame::TurnTurnstile(int hubX, int hubY, int direction) {
     const int x = kCellSize * (hubColumn + arm.dc), y = kCellSize * (hubRow + arm.dr);
     SetCellAtPixel(x, y, TileEmpty);
     ClearSquare(x, y);
-    for (Rotor& slot : rotors) {
-      if (slot.state != 0) continue;
-      slot = Rotor{1, x, y, clockwise ? arm.clockwiseMode : arm.anticlockwiseMode,
-                   clockwise ? arm.clockwisePicture : arm.anticlockwisePicture};
-      break;
-    }
     // With every rotor busy the arm is simply gone.
+    if (Rotor* rotor = FirstFree(rotors))
+      *rotor = Rotor{1, x, y, clockwise ? arm.clockwiseMode : arm.anticlockwiseMode,
+                     clockwise ? arm.clockwisePicture : arm.anticlockwisePicture};
   }
   return true;
 }
 
 void DinkettGame::StepTurningArms() {
-  for (Rotor& rotor : rotors) {
-    if (rotor.state == 0) continue;
+  for (Rotor& rotor : TakenSlots(rotors)) {
     const ArmTravel& travel = kTravel[rotor.mode];
     const int x = rotor.x + travel.dx, y = rotor.y + travel.dy;
     if (rotor.state == 2) rotor.picture = travel.landsAs;
@@ -89,7 +85,7 @@ void DinkettGame::StepTurningArms() {
       shell::Blit(shell_.sheet, tile.x, tile.y, kCellSize, kCellSize, shell_.display, x, y, shell::RasterOp::SRCCOPY);
       shell::Blit(shell_.sheet, tile.x, tile.y, kCellSize, kCellSize, shell_.backdrop, x, y, shell::RasterOp::SRCCOPY);
       SetCellAtPixel(x, y, std::uint8_t(travel.landsAs));
-      rotor = Rotor{};
+      Free(rotor);
     } else {
       rotor.state = 2;
       rotor.x = x;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "dinkett/core/cells.h"
+#include "shell/core/pool.h"
 
 namespace dinkett {
 
@@ -19,9 +20,11 @@ enum GameState : std::uint8_t {
 
 enum ActorKind : std::uint8_t { ActorFree = 0, ActorMine = 1, ActorLift = 2 };
 
+// The pools' slots (shell/core/pool.h): free while the first field is 0.
 struct Actor {
   std::uint8_t kind = ActorFree;
   int x = 0, y = 0;
+  static constexpr auto kFirstField = &Actor::kind;
 };
 
 // A turnstile arm on its way from one cell to the next.
@@ -30,6 +33,7 @@ struct Rotor {
   int x = 0, y = 0;
   int mode = 0;     // direction of travel and landing code
   int picture = 0;  // diamond 0 to 3 while moving, the landing code on the last tick
+  static constexpr auto kFirstField = &Rotor::state;
 };
 
 struct Fragment {
@@ -37,7 +41,14 @@ struct Fragment {
   int x = 0, y = 0;
   int dx = 0, dy = 0;
   int srcX = 0, srcY = 0;
+  static constexpr auto kFirstField = &Fragment::life;
 };
+
+using shell::FirstFree;
+using shell::Free;
+using shell::FreeAll;
+using shell::Taken;
+using shell::TakenSlots;
 
 constexpr int kActorSlots = 16;
 constexpr int kRotorSlots = 16;

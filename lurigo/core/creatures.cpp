@@ -15,8 +15,7 @@ constexpr int kCreatureTop = 10, kCreatureBottom = 130;
 // An orange flies at the height it was thrown, over everything but mines;
 // the first mine under it takes it.
 void LurigoGame::StepOranges() {
-  for (Orange& orange : oranges) {
-    if (!orange.active) continue;
+  for (Orange& orange : TakenSlots(oranges)) {
     const int cx = orange.x / kCellSize, cy = orange.y / kCellSize;
     const bool straddlesX = orange.x % kCellSize != 0;
     const bool straddlesY = orange.y % kCellSize != 0;
@@ -61,8 +60,7 @@ void LurigoGame::ShatterMine(int x, int y) {
 
 void LurigoGame::StepCreatures() {
   anyCreatureAlive = false;
-  for (Creature& creature : creatures) {
-    if (!Taken(creature)) continue;
+  for (Creature& creature : TakenSlots(creatures)) {
     anyCreatureAlive = true;
 
     const int first = kFirstFrame[creature.kind];
@@ -108,8 +106,8 @@ void LurigoGame::StepCreatures() {
       shell_.PlayCue(6);
     }
 
-    for (const Orange& orange : oranges) {
-      if (!orange.active || !Taken(creature)) continue;
+    for (const Orange& orange : TakenSlots(oranges)) {
+      if (!Taken(creature)) continue;
       if (std::abs(orange.x - x) >= kSprite || std::abs(orange.y - y) >= kSprite) continue;
       int points = creature.kind + hitChain + 3;
       ++hitChain;

@@ -43,8 +43,7 @@ bool LurigoGame::StartCrumble(int x, int y) {
 }
 
 void LurigoGame::StepCrumbles() {
-  for (Crumble& crumble : crumbles) {
-    if (!Taken(crumble)) continue;
+  for (Crumble& crumble : TakenSlots(crumbles)) {
     shell::Blit(shell_.sheet, CrumblePictureX(crumble.frame), kCrumbleY, kSprite, kSprite, shell_.display, crumble.x,
                 crumble.y, shell::RasterOp::SRCCOPY);
     if (++crumble.frame > kLastCrumbleFrame) Free(crumble);
@@ -54,8 +53,7 @@ void LurigoGame::StepCrumbles() {
 // A fragment rises, falls faster and faster, and on reaching a fall of 6 a
 // tick jumps up again at 4, shrinking by a pixel every two ticks.
 void LurigoGame::StepFragments() {
-  for (Fragment& fragment : fragments) {
-    if (!Taken(fragment)) continue;
+  for (Fragment& fragment : TakenSlots(fragments)) {
     fragment.x += fragment.vx;
     fragment.y += fragment.vy;
     fragment.vy = fragment.vy == 6 ? -4 : fragment.vy + 1;
@@ -77,8 +75,7 @@ void LurigoGame::StepFragments() {
 
 bool LurigoGame::StepPopups() {
   bool anyAlive = false;
-  for (Popup& popup : popups) {
-    if (!Taken(popup)) continue;
+  for (Popup& popup : TakenSlots(popups)) {
     --popup.y;
     --popup.life;
     anyAlive = true;

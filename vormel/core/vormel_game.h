@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "shell/core/game.h"
+#include "shell/core/pool.h"
 #include "shell/core/save_records.h"
 #include "vormel/core/cells.h"
 
@@ -44,27 +45,37 @@ enum Cue : int {
   CueWarp = 10,      // EG
 };
 
-// A slot is free while its first field is 0.
+// The pools' slots (shell/core/pool.h): free while the first field is 0.
 struct Actor {
   std::uint8_t kind;
   int x, y, dx, dy, frame;
+  static constexpr auto kFirstField = &Actor::kind;
 };
 struct Bullet {
   std::uint8_t active;
   int x, y, dir;
+  static constexpr auto kFirstField = &Bullet::active;
 };
 struct Shot {
   std::uint8_t active;
   int x, y, vx, vy;
+  static constexpr auto kFirstField = &Shot::active;
 };
 struct Fragment {
   std::uint8_t life;  // also its size
   int x, y, vx, vy, srcX, srcY;
+  static constexpr auto kFirstField = &Fragment::life;
 };
 struct Popup {
   std::uint8_t life;
   int x, y, value;
+  static constexpr auto kFirstField = &Popup::life;
 };
+using shell::FirstFree;
+using shell::Free;
+using shell::FreeAll;
+using shell::Taken;
+using shell::TakenSlots;
 
 constexpr int kActorSlots = 32;
 constexpr int kBulletSlots = 4;
@@ -160,7 +171,6 @@ class VormelGame final : public shell::Game, public VormelValues {
 
   // level_start.cpp
   const std::uint8_t* LevelSource() const;
-  void FreeAllPools();
   void DecodeLevel(const std::uint8_t* level);
 
   // player.cpp
@@ -199,7 +209,6 @@ class VormelGame final : public shell::Game, public VormelValues {
   void TakeCell(int cx, int cy);
   void DrawCellPicture(int cx, int cy, int code);
   void DrawFromSheet(int sx, int sy, int w, int h, int dx, int dy, shell::RasterOp op);
-  Actor* FirstFreeActor();
   void DrawText(int column, int row, const char* text) { shell_.DrawString(column, row, text); }
   void DrawTextCentred(int row, const char* text) { shell_.DrawStringCentred(row, text); }
 
