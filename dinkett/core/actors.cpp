@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/sheet_layout.h"
 
 namespace dinkett {
 namespace {
@@ -34,8 +35,8 @@ void DinkettGame::StepActors() {
         }
       }
     }
-    shell::BlitMasked(shell_.sheet, kCellSize * actor.kind, 30, kCellSize * actor.kind + 50, 100, kCellSize, kCellSize,
-                      shell_.display, actor.x, actor.y);
+    shell::BlitMasked(shell_.sheet, sheet::ActorPictureX(actor.kind), sheet::kActorY, sheet::ActorMaskX(actor.kind),
+                      sheet::kActorMaskY, kCellSize, kCellSize, shell_.display, actor.x, actor.y);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/sheet_layout.h"
 
 namespace dinkett {
 
@@ -29,13 +30,13 @@ void DinkettGame::StepFragments() {
       Free(piece);
       continue;
     }
-    // Cut from inside one 10-pixel picture and its full mask, never from the
-    // picture beside it or from below the sheet.
+    // Cut from inside one 10-pixel picture and the same place of the full
+    // mask, never from the picture beside it or from below the sheet.
     const int side = piece.life / 2;
     const int w = std::min(side, kCellSize - piece.srcX % kCellSize);
     const int h = std::min(side, kCellSize - piece.srcY % kCellSize);
-    shell::BlitMasked(shell_.sheet, piece.srcX, piece.srcY, piece.srcX + 50, piece.srcY + 100, w, h, shell_.display, x,
-                      y);
+    shell::BlitMasked(shell_.sheet, piece.srcX, piece.srcY, sheet::kFullMaskX + piece.srcX,
+                      sheet::kFullMaskY + piece.srcY, w, h, shell_.display, x, y);
     --piece.life;
     piece.x = x;
     piece.y = y;

@@ -2,6 +2,7 @@
 // when the player walks into an upright arm. A moving arm is a rotor for two
 // ticks and then lands as a cell again.
 #include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/sheet_layout.h"
 
 namespace dinkett {
 namespace {
@@ -78,10 +79,11 @@ void DinkettGame::StepTurningArms() {
     const int x = rotor.x + travel.dx, y = rotor.y + travel.dy;
     if (rotor.state == 2) rotor.picture = travel.landsAs;
     if (rotor.picture < 10)
-      shell::BlitMasked(shell_.sheet, kCellSize * rotor.picture, 40, kCellSize * rotor.picture, 100, kCellSize,
-                        kCellSize, shell_.display, x, y);
+      shell::BlitMasked(shell_.sheet, sheet::ArmPictureX(rotor.picture), sheet::kArmY,
+                        sheet::ArmPictureX(rotor.picture), sheet::kArmMaskY, kCellSize, kCellSize, shell_.display, x,
+                        y);
     if (rotor.state == 2) {
-      const SheetPoint tile = TilePicture(travel.landsAs);
+      const sheet::SheetPoint tile = sheet::TilePicture(travel.landsAs);
       shell::Blit(shell_.sheet, tile.x, tile.y, kCellSize, kCellSize, shell_.display, x, y, shell::RasterOp::SRCCOPY);
       shell::Blit(shell_.sheet, tile.x, tile.y, kCellSize, kCellSize, shell_.backdrop, x, y, shell::RasterOp::SRCCOPY);
       SetCellAtPixel(x, y, std::uint8_t(travel.landsAs));

@@ -18,6 +18,17 @@ enum GameState : std::uint8_t {
   StateEnding = 6,
 };
 
+// The sound cues: indexes into the cue table in profile.cpp.
+enum Cue : int {
+  CuePickup = 0,     // TAK
+  CueLifeLost = 1,   // KICK
+  CueGameOver = 2,   // WIN: the last life is lost
+  CueClear = 3,      // CLIA
+  CueTurnstile = 4,  // EG: a turnstile turns
+  CueLiftRises = 5,  // JUMPING: a lift at rest starts to rise
+};
+constexpr int kCueCount = 6;
+
 enum ActorKind : std::uint8_t { ActorFree = 0, ActorMine = 1, ActorLift = 2 };
 
 // The pools' slots (shell/core/pool.h): free while the first field is 0.

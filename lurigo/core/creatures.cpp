@@ -55,7 +55,7 @@ void LurigoGame::ShatterMine(int x, int y) {
   score += points;
   DrawStatusLine();
   SpawnFragments(cellX, cellY, CreaturePictureX(kMineFrame), kCreatureY);
-  shell_.PlayCue(2);
+  shell_.PlayCue(CueShatter);
 }
 
 void LurigoGame::StepCreatures() {
@@ -103,7 +103,7 @@ void LurigoGame::StepCreatures() {
       if (power != 0) --power;
       hurtTimer = kHurtTicks;
       DrawStatusLine();
-      shell_.PlayCue(6);
+      shell_.PlayCue(CueHurt);
     }
 
     for (const Orange& orange : TakenSlots(oranges)) {
@@ -118,7 +118,7 @@ void LurigoGame::StepCreatures() {
       SpawnFragments(x, y, CreaturePictureX(creature.frame), kCreatureY);
       DrawStatusLine();
       Free(creature);  // the orange flies on
-      shell_.PlayCue(2);
+      shell_.PlayCue(CueShatter);
     }
 
     if (Taken(creature))

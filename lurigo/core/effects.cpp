@@ -64,10 +64,8 @@ void LurigoGame::StepFragments() {
     // Under the status bar it lives on unseen.
     if (fragment.y > 9) {
       const int side = fragment.life / 2;
-      // Pieces of creatures and mines take the creature masks, the cat's its own.
-      const int maskY = fragment.srcY > 10 ? fragment.srcY + 90 : fragment.srcY + 100;
-      shell::BlitMasked(shell_.sheet, fragment.srcX, fragment.srcY, fragment.srcX, maskY, side, side, shell_.display,
-                        fragment.x, fragment.y);
+      shell::BlitMasked(shell_.sheet, fragment.srcX, fragment.srcY, fragment.srcX, FragmentMaskY(fragment.srcY), side,
+                        side, shell_.display, fragment.x, fragment.y);
     }
     --fragment.life;
   }
@@ -86,7 +84,8 @@ bool LurigoGame::StepPopups() {
                   shell::RasterOp::SRCPAINT);
     } else {
       // Sliding under the status bar: only the part below it shows.
-      shell::Blit(shell_.sheet, sx, kPopupY + kCeilingY - popup.y, kPopupSize, popup.y - 2, shell_.display, popup.x,
+      const int hidden = kCeilingY - popup.y;
+      shell::Blit(shell_.sheet, sx, kPopupY + hidden, kPopupSize, kPopupSize - hidden, shell_.display, popup.x,
                   kCeilingY, shell::RasterOp::SRCPAINT);
     }
   }

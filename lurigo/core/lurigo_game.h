@@ -19,6 +19,21 @@ namespace lurigo {
 
 enum GameState : std::uint8_t { StateTitle = 0, StatePlay = 1, StateGameOver = 2, StateClear = 4 };
 
+// The sound cues: indexes into the cue table in profile.cpp.
+enum Cue : int {
+  CueFruit = 0,        // BUY
+  CueClear = 1,        // CLIA
+  CueShatter = 2,      // DIE: an orange shatters a mine or a creature
+  CueExtraPower = 3,   // ERA
+  CueSprout = 4,       // ITM
+  CueOrangeTaken = 5,  // TAK
+  CueHurt = 6,         // KICK
+  CueGameOver = 7,     // WIN
+  CueCrumble = 8,      // FOOD: a spring block starts to crumble under the cat
+  CueThrow = 9,        // UTU
+};
+constexpr int kCueCount = 10;
+
 constexpr int kHurtTicks = 20;
 constexpr int kMaxFruitCombo = 18;
 constexpr int kMaxPoints = 10;  // 100 points

@@ -31,6 +31,7 @@ enum GameState : int {
   StateEnding = 6,
 };
 
+// The sound cues: indexes into the cue table in profile.cpp.
 enum Cue : int {
   CueItem = 0,       // TAK
   CueLifeLost = 1,   // WA6
@@ -44,6 +45,7 @@ enum Cue : int {
   CueWalkerHit = 9,  // FOOD
   CueWarp = 10,      // EG
 };
+constexpr int kCueCount = 11;
 
 // The pools' slots (shell/core/pool.h): free while the first field is 0.
 struct Actor {
