@@ -21,11 +21,6 @@ void DinkettGame::SetCellAtPixel(int x, int y, std::uint8_t code) {
   if (InsidePlayfield(column, row)) cells[std::size_t(row * kColumns + column)] = code;
 }
 
-void DinkettGame::DrawMasked(int maskX, int maskY, int pictureX, int pictureY, int size, int x, int y) {
-  shell::Blit(shell_.sheet, maskX, maskY, size, size, shell_.display, x, y, shell::RasterOp::SRCAND);
-  shell::Blit(shell_.sheet, pictureX, pictureY, size, size, shell_.display, x, y, shell::RasterOp::SRCINVERT);
-}
-
 // A cell that empties goes black on the screen and in the backdrop at once.
 void DinkettGame::ClearSquare(int x, int y) {
   shell::FillBlack(shell_.display, x, y, kCellSize, kCellSize);

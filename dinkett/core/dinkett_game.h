@@ -71,7 +71,6 @@ class DinkettGame final : public shell::Game, public DinkettValues {
 
   int CodeAtPixel(int x, int y) const { return CodeAt(cells, CellOf(x), CellOf(y)); }
   void SetCellAtPixel(int x, int y, std::uint8_t code);
-  void DrawMasked(int maskX, int maskY, int pictureX, int pictureY, int size, int x, int y);
   void ClearSquare(int x, int y);
 
   shell::Shell& shell_;

@@ -1,15 +1,16 @@
 // Turning a floor into the live playfield, its actors and its backdrop.
 #include "dinkett/core/built_in_floors.h"
 #include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/sheet_layout.h"
 
 namespace dinkett {
 
 void DinkettGame::StartFloor() {
   shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);
   shell::FillBlack(shell_.backdrop, 0, 0, shell::kScreenSize, shell::kScreenSize);
-  rotors.fill(Rotor{});
-  fragments.fill(Fragment{});
-  actors.fill(Actor{});
+  FreeAll(rotors);
+  FreeAll(fragments);
+  FreeAll(actors);
   pickupsLeft = 0;
 
   const std::uint8_t* source = shell_.testPlay && editorFloors_ ? editorFloors_ + editFloor * kFloorBytes
@@ -39,7 +40,7 @@ void DinkettGame::StartFloor() {
 
   for (int i = 0; i < kCellCount; ++i) {
     if (cells[std::size_t(i)] == TileEmpty) continue;
-    SheetPoint picture = TilePicture(cells[std::size_t(i)]);
+    const sheet::SheetPoint picture = sheet::TilePicture(cells[std::size_t(i)]);
     shell::Blit(shell_.sheet, picture.x, picture.y, kCellSize, kCellSize, shell_.backdrop, kCellSize * (i % kColumns),
                 kCellSize * (i / kColumns), shell::RasterOp::SRCCOPY);
   }

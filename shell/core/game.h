@@ -38,13 +38,15 @@ enum class SaveNaming {
   ProgramExtension  // the program's own path, extension (if any) replaced by "sav"
 };
 
-// Where the three programs differ in the shell.
+// Where the three programs differ in the shell. Each game writes its profile
+// with designated initialisers, {.id = "vormel", .caption = "Vormel", ...},
+// in the order of the fields here.
 struct GameProfile {
   const char* id;       // "vormel": the dump's game name
   const char* caption;  // "Vormel"
   PollRules poll;
-  int fontOffset;
-  const char* const* cueFiles;
+  int fontOffset;               // the sheet row of code 0's glyph (text.h)
+  const char* const* cueFiles;  // indexed by the game's cues
   int cueCount;
   bool hasEditor;
   bool hasSuicideItem;  // Dinkett and Lurigo show "Suicide"

@@ -47,10 +47,4 @@ void VormelGame::DrawFromSheet(int sx, int sy, int w, int h, int dx, int dy, she
   shell::Blit(shell_.sheet, sx, sy, w, h, shell_.display, dx, dy, op);
 }
 
-Actor* VormelGame::FirstFreeActor() {
-  for (Actor& actor : actors)
-    if (actor.kind == ActorNone) return &actor;
-  return nullptr;
-}
-
 }  // namespace vormel

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "shell/core/game.h"
+#include "shell/core/pool.h"
 #include "vormel/core/cells.h"
 #include "vormel/core/save_record.h"
 
@@ -30,6 +31,7 @@ enum GameState : int {
   StateEnding = 6,
 };
 
+// The sound cues: indexes into the cue table in profile.cpp.
 enum Cue : int {
   CueItem = 0,       // TAK
   CueLifeLost = 1,   // WA6
@@ -43,28 +45,39 @@ enum Cue : int {
   CueWalkerHit = 9,  // FOOD
   CueWarp = 10,      // EG
 };
+constexpr int kCueCount = 11;
 
-// A slot is free while its first field is 0.
+// The pools' slots (shell/core/pool.h): free while the first field is 0.
 struct Actor {
   std::uint8_t kind;
   int x, y, dx, dy, frame;
+  static constexpr auto kFirstField = &Actor::kind;
 };
 struct Bullet {
   std::uint8_t active;
   int x, y, dir;
+  static constexpr auto kFirstField = &Bullet::active;
 };
 struct Shot {
   std::uint8_t active;
   int x, y, vx, vy;
+  static constexpr auto kFirstField = &Shot::active;
 };
 struct Fragment {
   std::uint8_t life;  // also its size
   int x, y, vx, vy, srcX, srcY;
+  static constexpr auto kFirstField = &Fragment::life;
 };
 struct Popup {
   std::uint8_t life;
   int x, y, value;
+  static constexpr auto kFirstField = &Popup::life;
 };
+using shell::FirstFree;
+using shell::Free;
+using shell::FreeAll;
+using shell::Taken;
+using shell::TakenSlots;
 
 constexpr int kActorSlots = 32;
 constexpr int kBulletSlots = 4;
@@ -161,7 +174,6 @@ class VormelGame final : public shell::Game, public VormelValues {
 
   // level_start.cpp
   const std::uint8_t* LevelSource() const;
-  void FreeAllPools();
   void DecodeLevel(const std::uint8_t* level);
 
   // player.cpp
@@ -200,7 +212,6 @@ class VormelGame final : public shell::Game, public VormelValues {
   void TakeCell(int cx, int cy);
   void DrawCellPicture(int cx, int cy, int code);
   void DrawFromSheet(int sx, int sy, int w, int h, int dx, int dy, shell::RasterOp op);
-  Actor* FirstFreeActor();
   void DrawText(int column, int row, const char* text) { shell_.DrawString(column, row, text); }
   void DrawTextCentred(int row, const char* text) { shell_.DrawStringCentred(row, text); }
 

@@ -1,4 +1,8 @@
 // Floors: the text maps, the built-in table and StartFloor.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "dinkett/core/tests/harness.h"
@@ -45,10 +49,10 @@ TEST(FloorText, NamesTheProblemAndItsLine) {
     int line;
   };
   const Case cases[] = {
-      {WithRow(kEmptyRoom, 3, "I.............I "), MapProblem::RowNot16Characters, 4},
+      {WithRow(kEmptyRoom, 3, "I.............I "), MapProblem::RowLength, 4},
       {WithRow(kEmptyRoom, 5, "I......?.......I"), MapProblem::CharacterNotInLegend, 6},
-      {std::string(kEmptyRoom.substr(0, 17 * 14)), MapProblem::FloorNot15Rows, 14},
-      {std::string(kEmptyRoom) + "I..............I\n", MapProblem::FloorNot15Rows, 16},
+      {std::string(kEmptyRoom.substr(0, 17 * 14)), MapProblem::TooFewRows, 14},
+      {std::string(kEmptyRoom) + "I..............I\n", MapProblem::TooManyRows, 16},
   };
   for (const Case& c : cases) {
     FloorMap map = ParseFloor(c.text);
@@ -57,20 +61,18 @@ TEST(FloorText, NamesTheProblemAndItsLine) {
   }
 }
 
-TEST(FloorText, LegendProblems) {
-  struct Case {
-    const char* text;
-    MapProblem problem;
-  };
-  const Case cases[] = {
-      {"; fine\n. 0 empty\n", MapProblem::None},
-      {". 0\n. 1\n", MapProblem::LegendCharacterTwice},
-      {".0 empty\n", MapProblem::LegendNeedsSpaceAfterCharacter},
-      {"x 256 too big\n", MapProblem::LegendCodeNot0To255},
-      {"x empty\n", MapProblem::LegendCodeNot0To255},
-      {"\x01 3\n", MapProblem::LegendNeedsPrintableCharacter},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ParseLegend(c.text).error, c.problem) << c.text;
+// The build reads the map files in their order: floor01.txt is floor 1.
+TEST(BuiltInFloors, TableHoldsEveryMapFileInOrder) {
+  for (int n = 0; n < kFloorCount; ++n) {
+    char path[512];
+    std::snprintf(path, sizeof path, "%s/floor%02d.txt", DINKETT_FLOORS_DIR, n + 1);
+    SCOPED_TRACE(path);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_TRUE(in) << "cannot read the map";
+    EXPECT_EQ(0, std::memcmp(builtInFloors.data() + n * kFloorBytes, Map(text.str()).data(), kFloorBytes));
+  }
 }
 
 TEST(BuiltInFloors, EveryFloorIsWalledWithOneStartAndSomePickups) {

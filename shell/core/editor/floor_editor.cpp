@@ -65,8 +65,8 @@ void FloorEditor::DrawPalette() {
   Blit(sheet_, 0, layout_.pictureTop + kCellSize * paletteRow_, kScreenSize, kCellSize, picture_, 0, 0,
        RasterOp::SRCCOPY);
   const int x = kCellSize * paletteCol_;
-  Blit(sheet_, layout_.cursorMask.x, layout_.cursorMask.y, kCellSize, kCellSize, picture_, x, 0, RasterOp::SRCAND);
-  Blit(sheet_, layout_.cursorFrame.x, layout_.cursorFrame.y, kCellSize, kCellSize, picture_, x, 0, RasterOp::SRCINVERT);
+  BlitMasked(sheet_, layout_.cursorFrame.x, layout_.cursorFrame.y, layout_.cursorMask.x, layout_.cursorMask.y,
+             kCellSize, kCellSize, picture_, x, 0);
   host_.Present();
 }
 

@@ -1,5 +1,8 @@
 // Level maps, the built-in levels and decoding a level at its start.
+#include <cstdio>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "vormel/core/level_table.h"
 #include "vormel_fixture.h"
@@ -25,15 +28,19 @@ constexpr std::string_view kFirstLevel =
     "................\n";
 
 TEST(LevelMap, LegendNamesEveryCodeOnce) {
+  const shell::MapLegend& legend = LevelLegend();
   std::set<char> seen;
   for (int code = 0; code < 48; ++code) {
-    const char c = LegendChar(code);
-    EXPECT_EQ(LegendCode(c), code) << "code " << code;
+    const char c = legend.CharacterOf(code);
+    EXPECT_EQ(legend.CodeOf(c), code) << "code " << code;
     EXPECT_NE(c, ';') << "';' starts a comment";
     EXPECT_TRUE(seen.insert(c).second) << "code " << code << " shares '" << c << "'";
   }
-  EXPECT_EQ(LegendCode('?'), -1);
-  EXPECT_EQ(LegendChar(48), '?');
+  int characters = 0;
+  for (std::int16_t code : legend.codeOf) characters += code != shell::MapLegend::kNoCode;
+  EXPECT_EQ(characters, 48) << "no code has a second character";
+  EXPECT_EQ(legend.CodeOf('?'), shell::MapLegend::kNoCode);
+  EXPECT_EQ(legend.CharacterOf(48), '\0');
 }
 
 TEST(LevelMap, ReadsRowsAndSkipsCommentsAndBlankLines) {
@@ -58,10 +65,10 @@ TEST(LevelMap, RefusesMalformedMaps) {
     std::string error;
   };
   const Case cases[] = {
-      {rows14, 14, "fewer than 15 rows"},
+      {rows14, 14, "14 rows; a map has 15"},
       {rows16, 16, "more than 15 rows"},
-      {"...............\n" + rows14, 1, "a row needs exactly 16 cells"},
-      {row + ".......?........\n" + rows14, 2, "a character outside the legend"},
+      {"...............\n" + rows14, 1, "a row of 15 characters; every row has 16"},
+      {row + ".......?........\n" + rows14, 2, "'?' is not in the legend"},
   };
   for (const Case& c : cases) {
     std::array<std::uint8_t, kLevelBytes> level{};
@@ -75,6 +82,20 @@ TEST(LevelMap, RefusesMalformedMaps) {
 TEST(BuiltInLevels, FirstLevelIsTheWorkedExample) {
   const auto expected = Map(kFirstLevel);
   EXPECT_EQ(0, std::memcmp(BuiltInLevel(0), expected.data(), kLevelBytes));
+}
+
+// The build reads the map files in their order: level01.txt is level 1.
+TEST(BuiltInLevels, TableHoldsEveryMapFileInOrder) {
+  for (int i = 0; i < kBuiltInLevels; ++i) {
+    char path[512];
+    std::snprintf(path, sizeof path, "%s/level%02d.txt", VORMEL_LEVELS_DIR, i + 1);
+    SCOPED_TRACE(path);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_TRUE(in) << "cannot read the map";
+    EXPECT_EQ(0, std::memcmp(BuiltInLevel(i), Map(text.str()).data(), kLevelBytes));
+  }
 }
 
 TEST(BuiltInLevels, EachHasOneStartOneExitRingsAndOnlyTheGamesCodes) {
