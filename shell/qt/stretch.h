@@ -3,6 +3,7 @@
 // pixel takes the colour of one display pixel, no smoothing.
 #include <QImage>
 #include <QRect>
+#include <cstdint>
 #include <vector>
 
 #include "shell/core/surface.h"
@@ -27,7 +28,14 @@ class Stretcher {
   void Stretch(const Surface& display, QImage& target);
 
  private:
-  std::vector<int> columnSource_;  // display column of each output column
+  void Map(int width, int from);
+  void WriteRow(const std::uint32_t* from, std::uint32_t* to, int left, int right) const;
+
+  // For the mapped width: the display column of each output column, and
+  // where each display column's run of output columns ends.
+  std::vector<int> columnSource_;
+  std::vector<int> runEnd_;
+  int widestRun_ = 0;
   int mappedWidth_ = -1;
   int mappedFrom_ = -1;
 };

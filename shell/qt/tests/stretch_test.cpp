@@ -42,6 +42,8 @@ TEST(Stretcher, WritesOnlyThePartAskedForInsideALargerImage) {
       {"a middle part", QSize(333, 217), QRect(17, 40, 101, 77)},
       {"a part reaching past the picture", QSize(161, 479), QRect(150, 470, 50, 50)},
       {"a part starting on a repeated row", QSize(480, 480), QRect(5, 4, 9, 11)},
+      {"a wide part ending inside a run", QSize(1280, 40), QRect(3, 1, 1000, 30)},
+      {"runs of one and two", QSize(250, 30), QRect(0, 0, 250, 30)},
       {"nothing", QSize(300, 200), QRect()},
   };
   const Surface display = Numbered();
