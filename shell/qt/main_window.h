@@ -38,6 +38,9 @@ class TForm1 : public QMainWindow, public Platform {
   Game& game() { return *game_; }
   GameProgram& program() { return *program_; }
   void SetEditor(QWidget* editor) { editor_ = editor; }
+  // Makes the editor on first need (E, --edit) and owns it: a game nobody
+  // edits in carries no editor window, dialogs or menus.
+  void SetEditorMaker(std::function<QWidget*(TForm1&)> make) { makeEditor_ = std::move(make); }
   // Asked before the window closes; returning false keeps the program running
   // (the editor's "save changes?" question).
   void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
@@ -108,6 +111,8 @@ class TForm1 : public QMainWindow, public Platform {
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameProgram> program_;
   QWidget* editor_ = nullptr;
+  std::function<QWidget*(TForm1&)> makeEditor_;
+  std::unique_ptr<QWidget> madeEditor_;  // the editor made by makeEditor_
   std::function<bool()> closeGuard_;
   std::function<void(const std::string&)> editorOpen_;
   struct TickLogEntry {

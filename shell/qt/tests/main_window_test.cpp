@@ -330,6 +330,28 @@ TEST(MainWindow, KeysTypedIntoADialogAreNotTheGames) {
   EXPECT_TRUE(w.form.isVisible()) << "Escape closed the dialog, not the game";
 }
 
+TEST(MainWindow, TheEditorIsMadeWhenFirstShownAndOnlyOnce) {
+  for (bool makesOne : {true, false}) {
+    SCOPED_TRACE(makesOne ? "a game with an editor" : "a maker that makes none");
+    Window w(testing::TestProfile());
+    int made = 0;
+    w.form.SetEditorMaker([&](TForm1&) -> QWidget* {
+      ++made;
+      return makesOne ? new QWidget : nullptr;
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(made, 0) << "nothing made before it is shown";
+    EXPECT_EQ(w.form.editor(), nullptr);
+    for (int press = 0; press < 3; ++press) w.form.ShowEditor();  // E held for three ticks
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(w.form.editor() != nullptr, makesOne);
+    if (makesOne) {
+      EXPECT_TRUE(w.form.editor()->isVisible());
+      EXPECT_FALSE(w.form.editor()->testAttribute(Qt::WA_QuitOnClose)) << "closing it must not end the program";
+    }
+  }
+}
+
 TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("window-save-" + std::to_string(::getpid()));

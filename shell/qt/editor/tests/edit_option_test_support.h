@@ -23,6 +23,7 @@ namespace shell::qt::testing {
 
 // What a run showed, read from inside its loop just before it was closed.
 struct EditRunSeen {
+  bool editorMade = false;  // the program makes its editor when first shown
   bool editorShown = false;
   std::string editorCaption;
   std::vector<std::uint8_t> floors;
@@ -46,15 +47,27 @@ class EditRun {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     seen_ = {};
     editor_ = nullptr;
+    factory_ = factory;
     static char name[] = "edit_option_test";
     static char* argv[] = {name, nullptr};
-    seen_.status = RunWindowed(1, argv, options, profile, factory, &MakeEditor);
+    seen_.status = RunWindowed(1, argv, options, profile, &MakeGame, &MakeEditor);
     return seen_;
   }
 
  private:
+  // The program makes its editor only when it is first shown, so the watch
+  // starts with the game, once the loop runs and the main window is up.
+  static std::unique_ptr<Game> MakeGame(Shell& shell) {
+    QTimer::singleShot(0, [] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<TForm1*>(window)) return Watch(*form);
+      ADD_FAILURE() << "no main window";
+    });
+    return factory_(shell);
+  }
+
   static QWidget* MakeEditor(TForm1& form) {
-    Watch(form);
+    seen_.editorMade = true;
     if constexpr (std::is_void_v<EditorForm>) {
       return nullptr;
     } else {
@@ -102,6 +115,7 @@ class EditRun {
   }
 
   static inline EditRunSeen seen_;
+  static inline GameFactory factory_ = nullptr;
   static inline EditorWindow* editor_ = nullptr;
 };
 
@@ -161,10 +175,13 @@ void ExpectTheEditOption(const GameProfile& profile, GameFactory factory, std::s
     EXPECT_EQ(seen.status, 0);
     EXPECT_TRUE(seen.mainShown);
     EXPECT_EQ(seen.editorShown, c.editorShown);
-    EXPECT_EQ(seen.editorCaption, "1");
-    EXPECT_EQ(seen.floors, *c.floors);
-    EXPECT_FALSE(seen.modified);
-    EXPECT_EQ(seen.fileName, c.fileName);
+    EXPECT_EQ(seen.editorMade, c.editorShown) << "the editor is made when it is first shown";
+    if (seen.editorMade) {
+      EXPECT_EQ(seen.editorCaption, "1");
+      EXPECT_EQ(seen.floors, *c.floors);
+      EXPECT_FALSE(seen.modified);
+      EXPECT_EQ(seen.fileName, c.fileName);
+    }
     if (*c.boxSays) {
       // Named as Open names it, and the game went on ticking after it.
       ASSERT_EQ(seen.boxes.size(), 1u);
