@@ -49,8 +49,10 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   QAction* clearItem;
   QAction* undoItem;
   QAction* redoItem;
-  QFileDialog* openDialog;
-  QFileDialog* saveDialog;
+  // The file dialogs, made on first use: they are most of what the editor
+  // costs in memory and time.
+  QFileDialog* OpenDialog();
+  QFileDialog* SaveDialog();
 
  public slots:
   void Open1Click();                              // File > Open (F3)
@@ -69,7 +71,7 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
 
  private:
   void BuildMenus();
-  void BuildDialogs();
+  QFileDialog* MakeDialog(const char* title, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode);
   // Runs the save dialog and writes the set; true when it was written.
   bool SaveSet();
   // Opens path into the set; a failure is shown in a box.
@@ -78,6 +80,8 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
 
   TForm1& form_;
   std::unique_ptr<editor::FloorEditor> core_;
+  QFileDialog* openDialog_ = nullptr;
+  QFileDialog* saveDialog_ = nullptr;
 };
 
 }  // namespace shell::qt
