@@ -39,6 +39,30 @@ void WriteRuns(const std::uint32_t* from, std::uint32_t* to, int x, int right, c
   for (; x < right; x = runEnd[c++]) std::fill(to + x, to + std::min(runEnd[c], right), kOpaque | from[c]);
 }
 
+// Whole rows at exactly scale (2 or 3) output pixels a display pixel, as
+// the Screen menu's 320 and 480 give: four display pixels at a time, spread
+// by shuffles into whole blocks.
+template <int scale>
+void WriteScaled(const std::uint32_t* from, std::uint32_t* to, int count) {
+  int c = 0;
+#ifdef __SSE2__
+  const __m128i opaque = _mm_set1_epi32(int(kOpaque));
+  for (; c + 4 <= count; c += 4, to += 4 * scale) {
+    const __m128i four = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + c)), opaque);
+    auto* out = reinterpret_cast<__m128i*>(to);
+    if constexpr (scale == 2) {
+      _mm_storeu_si128(out, _mm_unpacklo_epi32(four, four));
+      _mm_storeu_si128(out + 1, _mm_unpackhi_epi32(four, four));
+    } else {
+      _mm_storeu_si128(out, _mm_shuffle_epi32(four, _MM_SHUFFLE(1, 0, 0, 0)));
+      _mm_storeu_si128(out + 1, _mm_shuffle_epi32(four, _MM_SHUFFLE(2, 2, 1, 1)));
+      _mm_storeu_si128(out + 2, _mm_shuffle_epi32(four, _MM_SHUFFLE(3, 3, 3, 2)));
+    }
+  }
+#endif
+  for (; c < count; ++c, to += scale) std::fill(to, to + scale, kOpaque | from[c]);
+}
+
 }  // namespace
 
 void Stretcher::Map(int width, int from) {
@@ -62,6 +86,10 @@ void Stretcher::Map(int width, int from) {
 void Stretcher::WriteRow(const std::uint32_t* from, std::uint32_t* to, int left, int right) const {
   const int* source = columnSource_.data();
   const int* ends = runEnd_.data();
+  if (left == 0 && right == mappedWidth_) {
+    if (mappedWidth_ == 2 * mappedFrom_) return WriteScaled<2>(from, to, mappedFrom_);
+    if (mappedWidth_ == 3 * mappedFrom_) return WriteScaled<3>(from, to, mappedFrom_);
+  }
   // Stretching (every display column has a run): blocks; else one by one.
   if (mappedWidth_ >= mappedFrom_) {
     if (widestRun_ <= 1) return WriteRuns<1>(from, to, left, right, source, ends);

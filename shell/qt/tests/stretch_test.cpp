@@ -15,7 +15,8 @@ Surface Numbered() {
 TEST(Stretcher, EveryOutputPixelTakesOneDisplayPixel) {
   const Surface display = Numbered();
   Stretcher stretcher;
-  for (QSize size : {QSize(160, 160), QSize(480, 480), QSize(300, 200), QSize(1280, 1280), QSize(7, 333)}) {
+  for (QSize size :
+       {QSize(160, 160), QSize(320, 320), QSize(480, 480), QSize(300, 200), QSize(1280, 1280), QSize(7, 333)}) {
     QImage target(size, QImage::Format_RGB32);
     stretcher.Stretch(display, target);
     for (int y = 0; y < size.height(); y += 3) {
@@ -44,6 +45,8 @@ TEST(Stretcher, WritesOnlyThePartAskedForInsideALargerImage) {
       {"a part starting on a repeated row", QSize(480, 480), QRect(5, 4, 9, 11)},
       {"a wide part ending inside a run", QSize(1280, 40), QRect(3, 1, 1000, 30)},
       {"runs of one and two", QSize(250, 30), QRect(0, 0, 250, 30)},
+      {"whole rows at twice the width", QSize(320, 20), QRect(0, 0, 320, 20)},
+      {"whole rows at three times the width", QSize(480, 30), QRect(0, 0, 480, 30)},
       {"nothing", QSize(300, 200), QRect()},
   };
   const Surface display = Numbered();
