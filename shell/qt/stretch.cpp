@@ -32,7 +32,7 @@ template <int splat>
 void WriteRuns(const std::uint32_t* from, std::uint32_t* to, int x, int right, const int* columnSource,
                const int* runEnd) {
   int c = columnSource[x];
-  while (x < right && x + splat <= right) {
+  while (x + splat <= right) {
     Splat<splat>(to + x, kOpaque | from[c]);
     x = runEnd[c++];
   }
