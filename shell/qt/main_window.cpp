@@ -10,6 +10,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 namespace shell::qt {
 
@@ -40,7 +41,8 @@ TForm1::TForm1(const GameProfile& profile, const GameFactory& factory, const Run
   if (!options_.tickLogPath.empty()) tickLog_.reserve(1 << 20);
 }
 
-TForm1::~TForm1() = default;
+// The editor goes first: it detaches itself from this window.
+TForm1::~TForm1() { madeEditor_.reset(); }
 
 void TForm1::BuildMenus() {
   gameMenu = menuBar()->addMenu("&Menu");
@@ -119,6 +121,14 @@ void TForm1::PlayWave(const std::string& path) {
 }
 
 void TForm1::ShowEditor() {
+  if (!editor_ && makeEditor_) {
+    // Asked once: a maker that makes nothing is not asked again at each E.
+    madeEditor_ = std::exchange(makeEditor_, nullptr)(*this);
+    if (madeEditor_) {
+      madeEditor_->setAttribute(Qt::WA_QuitOnClose, false);
+      SetEditor(madeEditor_.get());
+    }
+  }
   if (!editor_) return;
   editor_->show();
   editor_->raise();
@@ -126,8 +136,8 @@ void TForm1::ShowEditor() {
 }
 
 void TForm1::StartEditing(const std::string& levelPath) {
-  if (!editor_) return;
   ShowEditor();
+  if (!editor_) return;
   if (!levelPath.empty() && editorOpen_) Guarded([this, &levelPath] { editorOpen_(levelPath); });
 }
 
@@ -231,11 +241,7 @@ int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProf
                                          Devices{&keys, audio.available() ? &audio : nullptr, &joystick}, system);
     form->FormCreate();
     form->show();
-    std::unique_ptr<QWidget> editor = makeEditor ? makeEditor(*form) : nullptr;
-    if (editor) {
-      editor->setAttribute(Qt::WA_QuitOnClose, false);
-      form->SetEditor(editor.get());
-    }
+    if (makeEditor) form->SetEditorMaker(makeEditor);
     // From inside the loop, once the windows are up: a failed open's box
     // then sits over the editor, and closing the program from it ends the loop.
     if (options.edit)

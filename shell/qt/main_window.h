@@ -24,6 +24,10 @@ struct Devices {
   SdlJoystick* joystick;  // may be null: no joystick
 };
 
+class TForm1;
+// Makes a game's editor window for the main window form.
+using EditorFactory = std::function<std::unique_ptr<QWidget>(TForm1& form)>;
+
 class TForm1 : public QMainWindow, public Platform {
   Q_OBJECT
  public:
@@ -41,6 +45,9 @@ class TForm1 : public QMainWindow, public Platform {
   GameProgram& program() { return *program_; }
   System& system() { return system_; }
   void SetEditor(QWidget* editor) { editor_ = editor; }
+  // Makes the editor on first need (E, --edit) and owns it: a game nobody
+  // edits in carries no editor window, dialogs or menus.
+  void SetEditorMaker(EditorFactory make) { makeEditor_ = std::move(make); }
   // Asked before the window closes; returning false keeps the program running
   // (the editor's "save changes?" question).
   void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
@@ -110,6 +117,8 @@ class TForm1 : public QMainWindow, public Platform {
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameProgram> program_;
   QWidget* editor_ = nullptr;
+  EditorFactory makeEditor_;
+  std::unique_ptr<QWidget> madeEditor_;  // the editor made by makeEditor_
   std::function<bool()> closeGuard_;
   std::function<void(const std::string&)> editorOpen_;
   struct TickLogEntry {
@@ -122,7 +131,6 @@ class TForm1 : public QMainWindow, public Platform {
 // Builds the application, the window (and the editor, where makeEditor is
 // given) and runs the message loop. Returns the exit status: 1 when the
 // program stopped on an error, which it shows in a box first.
-using EditorFactory = std::function<std::unique_ptr<QWidget>(TForm1& form)>;
 int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProfile& profile, System& system,
                 const GameFactory& makeGame, const EditorFactory& makeEditor);
 

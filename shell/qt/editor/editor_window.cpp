@@ -96,7 +96,6 @@ void EditorWindow::Attach(editor::FloorEditor& core) {
   BuildMenus();
   // A fixed border: the window is exactly the menu bar over the 256x256 view.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  BuildDialogs();
 
   core_->Start();
   form_.SetEditor(this);
@@ -134,28 +133,35 @@ void EditorWindow::BuildMenus() {
   }
 }
 
-void EditorWindow::BuildDialogs() {
+QFileDialog* EditorWindow::MakeDialog(const char* title, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode) {
   const QString folder = QString::fromStdString(form_.shell().programDir);
-  openDialog = new QFileDialog(this, "open", folder, kLevelFilter);
-  saveDialog = new QFileDialog(this, "save", folder, kLevelFilter);
-  for (QFileDialog* dialog : {openDialog, saveDialog}) {
-    // Qt's own dialog behaves the same on every desktop.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setDefaultSuffix(kLevelSuffix);
-  }
-  openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-  openDialog->setFileMode(QFileDialog::ExistingFile);
-  // The save dialog asks before it replaces a file (Qt's default).
-  saveDialog->setAcceptMode(QFileDialog::AcceptSave);
-  saveDialog->setFileMode(QFileDialog::AnyFile);
+  auto* dialog = new QFileDialog(this, title, folder, kLevelFilter);
+  // Qt's own dialog behaves the same on every desktop.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setDefaultSuffix(kLevelSuffix);
+  dialog->setAcceptMode(accept);
+  dialog->setFileMode(mode);
+  return dialog;
+}
+
+QFileDialog* EditorWindow::OpenDialog() {
+  if (!openDialog_) openDialog_ = MakeDialog("open", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+  return openDialog_;
+}
+
+// It asks before it replaces a file (Qt's default).
+QFileDialog* EditorWindow::SaveDialog() {
+  if (!saveDialog_) saveDialog_ = MakeDialog("save", QFileDialog::AcceptSave, QFileDialog::AnyFile);
+  return saveDialog_;
 }
 
 void EditorWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void EditorWindow::Open1Click() {
-  openDialog->selectFile(QString());
-  if (openDialog->exec() != QDialog::Accepted) return;
-  const QStringList chosen = openDialog->selectedFiles();
+  QFileDialog* dialog = OpenDialog();
+  dialog->selectFile(QString());
+  if (dialog->exec() != QDialog::Accepted) return;
+  const QStringList chosen = dialog->selectedFiles();
   if (chosen.isEmpty()) return;
   OpenSet(QFile::encodeName(chosen.first()).toStdString());
 }
@@ -166,9 +172,10 @@ void EditorWindow::OpenSet(const std::string& path) {
 }
 
 bool EditorWindow::SaveSet() {
-  if (!core_->fileName().empty()) saveDialog->selectFile(QFile::decodeName(core_->fileName().c_str()));
-  if (saveDialog->exec() != QDialog::Accepted) return false;
-  const QStringList chosen = saveDialog->selectedFiles();
+  QFileDialog* dialog = SaveDialog();
+  if (!core_->fileName().empty()) dialog->selectFile(QFile::decodeName(core_->fileName().c_str()));
+  if (dialog->exec() != QDialog::Accepted) return false;
+  const QStringList chosen = dialog->selectedFiles();
   if (chosen.isEmpty()) return false;
   const editor::FileResult result = core_->Save(QFile::encodeName(chosen.first()).toStdString());
   if (!result.ok) {

@@ -44,8 +44,10 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   QAction* clearItem;
   QAction* undoItem;
   QAction* redoItem;
-  QFileDialog* openDialog;
-  QFileDialog* saveDialog;
+  // The file dialogs, made on first use: they are most of what the editor
+  // costs in memory and time.
+  QFileDialog* OpenDialog();
+  QFileDialog* SaveDialog();
 
  public slots:
   void Open1Click();                              // File > Open (F3)
@@ -70,7 +72,7 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
 
  private:
   void BuildMenus();
-  void BuildDialogs();
+  QFileDialog* MakeDialog(const char* title, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode);
   // Runs the save dialog and writes the set; true when it was written.
   bool SaveSet();
   // Opens path into the set; a failure is shown in a box.
@@ -79,6 +81,8 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
 
   TForm1& form_;
   editor::FloorEditor* core_ = nullptr;  // owned by the game's window
+  QFileDialog* openDialog_ = nullptr;     // made on first use
+  QFileDialog* saveDialog_ = nullptr;
 };
 
 // A game's editor window around its own typed editor core (a GameEditor),

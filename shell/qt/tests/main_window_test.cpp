@@ -4,11 +4,14 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
 
 #include "shell/core/tests/fake_game.h"
 #include "shell/posix/posix_system.h"
@@ -122,6 +125,86 @@ TEST(MainWindow, StretchCopiesPixelsWithoutSmoothing) {
   }
   EXPECT_EQ(shown.pixel(29, 60) & 0xFFFFFF, 0u);
   EXPECT_EQ(shown.pixel(36, 60) & 0xFFFFFF, 0u);
+}
+
+// A display whose every pixel differs from its neighbours, so a pixel taken
+// from the wrong row or column shows.
+void FillDistinct(Surface& display) {
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 160; ++x) display.Set(x, y, std::uint32_t(x << 16 | y << 8 | ((x * 7 + y * 13) & 0xFF)));
+}
+
+// The first pixel of Image1's picture that is not the display stretched
+// nearest-neighbour to Image1's size, or "" when all are.
+std::string FirstWrongPixel(const QImage& shown, const Surface& display, QSize size) {
+  if (shown.size() != size) return "size " + std::to_string(shown.width()) + "x" + std::to_string(shown.height());
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      const std::uint32_t expected = display.At(x * 160 / size.width(), y * 160 / size.height());
+      if ((shown.pixel(x, y) & 0xFFFFFF) != expected) return "pixel " + std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  return "";
+}
+
+// What the window itself shows of Image1: the platform's copy of the
+// window, not a fresh rendering of the widget.
+QImage ShownInWindow(TForm1& form) {
+  const QPoint at = form.Image1->mapTo(&form, QPoint(0, 0));
+  return form.screen()->grabWindow(form.winId(), at.x(), at.y(), form.Image1->width(), form.Image1->height()).toImage();
+}
+
+TEST(MainWindow, TheWindowShowsExactlyTheStretchedDisplay) {
+  struct Case {
+    const char* label;
+    std::function<void(TForm1&)> arrange;
+    bool dialogUp;
+  };
+  const Case cases[] = {
+      {"odd size 333x217", [](TForm1& form) { form.SetClientSize(333, 217); }, false},
+      {"resized from 333x217 to 161x479",
+       [](TForm1& form) {
+         form.SetClientSize(333, 217);
+         QApplication::processEvents();
+         form.Present();
+         form.SetClientSize(161, 479);
+       },
+       false},
+      {"full screen", [](TForm1& form) { form.fullScreenAction->trigger(); }, false},
+      {"while a dialog is up", [](TForm1& form) { form.SetClientSize(301, 299); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Window w(testing::TestProfile());
+    w.form.Timer1.stop();  // nothing but the test changes the display
+    c.arrange(w.form);
+    QApplication::processEvents();
+    FillDistinct(w.form.shell().display);
+    auto check = [&] {
+      w.form.Present();  // as a tick does
+      const QSize size = w.form.Image1->size();
+      EXPECT_EQ(FirstWrongPixel(ShownInWindow(w.form), w.form.shell().display, size), "") << "in the window";
+      EXPECT_EQ(FirstWrongPixel(w.form.Image1->grab().toImage(), w.form.shell().display, size), "") << "grab()";
+    };
+    if (!c.dialogUp) {
+      check();
+      continue;
+    }
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      // Away from the game's window, so a grab of the screen sees only the game.
+      dialog->move(w.form.frameGeometry().right() + 50, 0);
+      QApplication::processEvents();
+      check();
+      checked = true;
+      dialog->close();
+    });
+    QMessageBox box(QMessageBox::Information, "Dialog", "Up", QMessageBox::Ok, &w.form);
+    box.exec();
+    EXPECT_TRUE(checked);
+  }
 }
 
 TEST(MainWindow, FullScreenAndBackKeepsTheLastSize) {
@@ -248,6 +331,28 @@ TEST(MainWindow, KeysTypedIntoADialogAreNotTheGames) {
   EXPECT_FALSE(w.form.shell().input.left);
   w.form.Timer1Timer();
   EXPECT_TRUE(w.form.isVisible()) << "Escape closed the dialog, not the game";
+}
+
+TEST(MainWindow, TheEditorIsMadeWhenFirstShownAndOnlyOnce) {
+  for (bool makesOne : {true, false}) {
+    SCOPED_TRACE(makesOne ? "a game with an editor" : "a maker that makes none");
+    Window w(testing::TestProfile());
+    int made = 0;
+    w.form.SetEditorMaker([&](TForm1&) -> std::unique_ptr<QWidget> {
+      ++made;
+      return makesOne ? std::make_unique<QWidget>() : nullptr;
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(made, 0) << "nothing made before it is shown";
+    EXPECT_EQ(w.form.editor(), nullptr);
+    for (int press = 0; press < 3; ++press) w.form.ShowEditor();  // E held for three ticks
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(w.form.editor() != nullptr, makesOne);
+    if (makesOne) {
+      EXPECT_TRUE(w.form.editor()->isVisible());
+      EXPECT_FALSE(w.form.editor()->testAttribute(Qt::WA_QuitOnClose)) << "closing it must not end the program";
+    }
+  }
 }
 
 TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {

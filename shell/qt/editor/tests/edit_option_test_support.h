@@ -24,6 +24,7 @@ namespace shell::qt::testing {
 
 // What a run showed, read from inside its loop just before it was closed.
 struct EditRunSeen {
+  bool editorMade = false;  // the program makes its editor when first shown
   bool editorShown = false;
   std::string editorCaption;
   std::vector<std::uint8_t> floors;
@@ -51,8 +52,19 @@ class EditRun {
     static char* argv[] = {name, nullptr};
     posix::PosixSystem system;
     GameType* game = nullptr;
+    const GameFactory keepGame = KeepingTyped(game);
+    // The program makes its editor only when it is first shown, so the watch
+    // starts with the game, once the loop runs and the main window is up.
+    const GameFactory makeGame = [&keepGame](Shell& shell) {
+      QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+          if (auto* form = qobject_cast<TForm1*>(window)) return Watch(*form);
+        ADD_FAILURE() << "no main window";
+      });
+      return keepGame(shell);
+    };
     const EditorFactory makeEditor = [&game](TForm1& form) -> std::unique_ptr<QWidget> {
-      Watch(form);
+      seen_.editorMade = true;
       if constexpr (std::is_void_v<EditorForm>) {
         return nullptr;
       } else {
@@ -61,7 +73,7 @@ class EditRun {
         return editor;
       }
     };
-    seen_.status = RunWindowed(1, argv, options, profile, system, KeepingTyped(game), makeEditor);
+    seen_.status = RunWindowed(1, argv, options, profile, system, makeGame, makeEditor);
     return seen_;
   }
 
@@ -164,10 +176,13 @@ void ExpectTheEditOption(const GameProfile& profile, std::size_t setBytes) {
     EXPECT_EQ(seen.status, 0);
     EXPECT_TRUE(seen.mainShown);
     EXPECT_EQ(seen.editorShown, c.editorShown);
-    EXPECT_EQ(seen.editorCaption, "1");
-    EXPECT_EQ(seen.floors, *c.floors);
-    EXPECT_FALSE(seen.modified);
-    EXPECT_EQ(seen.fileName, c.fileName);
+    EXPECT_EQ(seen.editorMade, c.editorShown) << "the editor is made when it is first shown";
+    if (seen.editorMade) {
+      EXPECT_EQ(seen.editorCaption, "1");
+      EXPECT_EQ(seen.floors, *c.floors);
+      EXPECT_FALSE(seen.modified);
+      EXPECT_EQ(seen.fileName, c.fileName);
+    }
     if (*c.boxSays) {
       // Named as Open names it, and the game went on ticking after it.
       ASSERT_EQ(seen.boxes.size(), 1u);

@@ -229,6 +229,12 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
         Shortcut{editor.redoItem, QKeySequence(Qt::CTRL | Qt::Key_Y)}})
     EXPECT_EQ(s.item->shortcut(), s.keys) << s.item->text().toStdString();
 
+  // The dialogs are made on first use, once.
+  EXPECT_TRUE(editor.findChildren<QFileDialog*>().isEmpty());
+  EXPECT_EQ(editor.OpenDialog(), editor.OpenDialog());
+  EXPECT_EQ(editor.SaveDialog(), editor.SaveDialog());
+  EXPECT_EQ(editor.findChildren<QFileDialog*>().size(), 2);
+
   const QString folder = QString::fromStdString(form.shell().programDir);
   struct DialogSettings {
     QFileDialog* dialog;
@@ -237,8 +243,8 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
     QFileDialog::FileMode mode;
   };
   for (const DialogSettings& d :
-       {DialogSettings{editor.openDialog, "open", QFileDialog::AcceptOpen, QFileDialog::ExistingFile},
-        DialogSettings{editor.saveDialog, "save", QFileDialog::AcceptSave, QFileDialog::AnyFile}}) {
+       {DialogSettings{editor.OpenDialog(), "open", QFileDialog::AcceptOpen, QFileDialog::ExistingFile},
+        DialogSettings{editor.SaveDialog(), "save", QFileDialog::AcceptSave, QFileDialog::AnyFile}}) {
     EXPECT_EQ(d.dialog->windowTitle(), d.title);
     EXPECT_EQ(d.dialog->nameFilters(), QStringList{"*.dat"});
     EXPECT_EQ(d.dialog->defaultSuffix(), "dat");
