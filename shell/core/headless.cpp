@@ -46,8 +46,9 @@ std::uint32_t SeedFor(const RunOptions& options) {
 bool FinishRun(const RunOptions& options, const GameProfile& profile, const GameProgram& program, const Shell& shell,
                const Game& game, System& system, std::string& error) {
   bool ok = true;
+  // Every file that failed is named, not only the first.
   const auto fail = [&](const std::string& what) {
-    if (ok) error = what;
+    error = ok ? what : error + "; " + what;
     ok = false;
   };
   std::string reason;

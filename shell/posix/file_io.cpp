@@ -1,6 +1,7 @@
 #include "shell/posix/file_io.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -105,6 +106,12 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   while (done < size) {
     const ssize_t put = ::write(fd, data + done, size - done);
     if (put < 0 && errno == EINTR) continue;
+    if (put < 0 && errno == EAGAIN) {
+      // A descriptor someone else made non-blocking: wait until it takes more.
+      pollfd ready{fd, POLLOUT, 0};
+      if (::poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
+      return false;
+    }
     if (put < 0) return false;
     if (put == 0) {
       errno = EIO;
@@ -141,13 +148,26 @@ struct Target {
   bool exists = false;
   struct stat info {};
   std::string reason;  // for Refuse
+  int ownFd = -1;      // WriteThrough: a descriptor this program has open, written to as it is
 };
 
 Target Refused(std::string reason) { return {Target::Refuse, {}, false, {}, std::move(reason)}; }
 
-Target ThroughIfWritable(const std::string& path, const struct stat& info) {
+Target ThroughIfWritable(const std::string& path, const struct stat& info, int ownFd = -1) {
   if (S_ISDIR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISSOCK(info.st_mode)) return Refused(KindOf(info.st_mode));
-  return {Target::WriteThrough, path, true, info, {}};
+  return {Target::WriteThrough, path, true, info, {}, ownFd};
+}
+
+// The descriptor a /proc link stands for when it is one of this program's
+// own (/dev/stdout is /proc/self/fd/1), else -1. Written to as it is, it
+// shares its place in the file with what else the program prints there.
+int OwnDescriptor(const std::string& link) {
+  char folder[PATH_MAX];
+  if (!::realpath(FolderOf(link).c_str(), folder)) return -1;
+  if (std::string(folder) != "/proc/" + std::to_string(::getpid()) + "/fd") return -1;
+  const std::string name = NameOf(link);
+  if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stoi(name);
 }
 
 // Follows links from path to what stands at the end of them.
@@ -163,7 +183,7 @@ Target Resolve(const std::string& path) {
     if (S_ISLNK(info.st_mode)) {
       if (InProc(FolderOf(at))) {
         if (::stat(path.c_str(), &info) != 0) return Refused(ErrorText(errno));
-        return ThroughIfWritable(path, info);
+        return ThroughIfWritable(path, info, OwnDescriptor(at));
       }
       char link[PATH_MAX];
       const ssize_t length = ::readlink(at.c_str(), link, sizeof link - 1);
@@ -185,6 +205,10 @@ bool Fail(std::string* error, const std::string& what, int code) {
 }
 
 bool WriteThrough(const Target& target, const std::uint8_t* data, std::size_t size, std::string* error) {
+  if (target.ownFd >= 0) {
+    if (!WriteAll(target.ownFd, data, size)) return Fail(error, "cannot write it", errno);
+    return true;
+  }
   // Non-blocking, so a pipe nobody reads is refused instead of waited on.
   const int fd = ::open(target.path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {

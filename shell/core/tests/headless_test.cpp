@@ -208,7 +208,8 @@ TEST(Headless, EveryOutputThatCannotBeWrittenIsNamedAndTheRunFails) {
   const std::string out = ::testing::internal::GetCapturedStdout();
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(err, "test: cannot write the record file '" + folder + "': it is a folder\n");
+  EXPECT_EQ(err, "test: cannot write the record file '" + folder + "': it is a folder; cannot write the screenshot '" +
+                     folder + "': it is a folder\n");
   EXPECT_EQ(out, "{\"game\":\"test\",\"tick\":3,\"state\":0}\n") << "the dump still comes";
 }
 

@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -288,23 +290,39 @@ TEST(PosixWrite, EachKindOfTargetGetsTheSafeWrite) {
   if (skipped) GTEST_SKIP() << "the device node can only be made by root; every other case ran";
 }
 
-TEST(PosixWrite, StandardOutputIsWrittenToWhateverItIs) {
-  // /dev/stdout leads into /proc, where a pipe has no path to replace.
-  int ends[2];
-  ASSERT_EQ(::pipe(ends), 0);
-  const int savedOut = ::dup(1);
-  ::dup2(ends[1], 1);
-  PosixSystem system;
-  std::string error;
-  const bool written = system.WriteFile("/dev/stdout", kFresh.data(), kFresh.size(), &error);
-  ::dup2(savedOut, 1);
-  ::close(savedOut);
-  ::close(ends[1]);
-  EXPECT_TRUE(written) << error;
-  std::uint8_t got[8] = {};
-  EXPECT_EQ(::read(ends[0], got, sizeof got), 3);
-  EXPECT_EQ(std::vector<std::uint8_t>(got, got + 3), kFresh);
-  ::close(ends[0]);
+TEST(PosixWrite, StandardOutputIsWrittenToAsItIs) {
+  // /dev/stdout leads into /proc: a pipe there has no path to replace, and a
+  // file there shares its place with what else the program prints.
+  TempDir dir;
+  const std::string file = dir.File("out.txt");
+  for (bool toFile : {false, true}) {
+    SCOPED_TRACE(toFile ? "standard output is a file" : "standard output is a pipe");
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const int out = toFile ? ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : ends[1];
+    std::fflush(stdout);
+    const int savedOut = ::dup(1);
+    ::dup2(out, 1);
+    PosixSystem system;
+    std::string error;
+    const std::uint8_t before[] = {'a', '\n'}, written[] = {'b', '\n'}, after[] = {'c', '\n'};
+    EXPECT_EQ(::write(1, before, 2), 2);
+    const bool ok = system.WriteFile("/dev/stdout", written, 2, &error);
+    EXPECT_EQ(::write(1, after, 2), 2);
+    ::dup2(savedOut, 1);
+    ::close(savedOut);
+    if (toFile) ::close(out);
+    ::close(ends[1]);
+    EXPECT_TRUE(ok) << error;
+    std::vector<std::uint8_t> got(16);
+    if (toFile) {
+      got = ReadAll(file);
+    } else {
+      got.resize(std::size_t(std::max<ssize_t>(0, ::read(ends[0], got.data(), got.size()))));
+    }
+    ::close(ends[0]);
+    EXPECT_EQ(std::string(got.begin(), got.end()), "a\nb\nc\n");
+  }
 }
 
 TEST(PosixRead, AFileThatTellsNoSizeIsReadWhole) {
