@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <chrono>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <utility>
 
