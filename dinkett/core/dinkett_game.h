@@ -25,6 +25,9 @@ class DinkettGame final : public shell::Game, public DinkettValues {
   std::size_t SaveRecordSize() const override { return record.bytes.size(); }
   void LoadProgress(const shell::SaveFile& file) override { record.Load(file); }
   void SaveProgress(std::span<std::uint8_t> out) override { record.CopyTo(out); }
+  void KeepBetterProgress(std::span<std::uint8_t> out, const shell::SaveFile& saved) const override {
+    dinkett::KeepBetterProgress(out, saved);
+  }
   void ShowTitle() override;
   void Step() override;
   void Suicide() override { playerHit = true; }

@@ -47,6 +47,9 @@ class LurigoGame final : public shell::Game {
   std::size_t SaveRecordSize() const override { return record_.bytes.size(); }
   void LoadProgress(const shell::SaveFile& file) override;
   void SaveProgress(std::span<std::uint8_t> record) override;
+  void KeepBetterProgress(std::span<std::uint8_t> record, const shell::SaveFile& saved) const override {
+    lurigo::KeepBetterProgress(record, saved);
+  }
   void ShowTitle() override;
   void Step() override;
   void SetStartLevel(int oneBased) override;

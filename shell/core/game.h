@@ -110,6 +110,10 @@ class Game {
   virtual void LoadProgress(const SaveFile& file) = 0;
   // The record to write, SaveRecordSize() bytes.
   virtual void SaveProgress(std::span<std::uint8_t> record) = 0;
+  // Just before record (from SaveProgress) is written: saved is the file as
+  // it is now, which another copy of the game may have written since this
+  // one started. Keeps the better progress of the two in record.
+  virtual void KeepBetterProgress(std::span<std::uint8_t> /*record*/, const SaveFile& /*saved*/) const {}
   // Runs after the joystick is calibrated, before the first title.
   virtual void AfterLoadProgress() {}
   // Clears testPlay (setting fireLatch if it was set), draws the title,

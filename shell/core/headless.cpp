@@ -35,8 +35,8 @@ class HeadlessPlatform final : public Platform {
 
 }  // namespace
 
-bool LoadOptionReplay(const RunOptions& options, Replay& replay, std::string& error) {
-  return options.replayPath.empty() || LoadReplay(options.replayPath, replay, error);
+bool LoadOptionReplay(const RunOptions& options, System& system, Replay& replay, std::string& error) {
+  return options.replayPath.empty() || LoadReplay(system, options.replayPath, replay, error);
 }
 
 std::uint32_t SeedFor(const RunOptions& options) {
@@ -45,18 +45,26 @@ std::uint32_t SeedFor(const RunOptions& options) {
 
 bool FinishRun(const RunOptions& options, const GameProfile& profile, const GameProgram& program, const Shell& shell,
                const Game& game, System& system, std::string& error) {
+  bool ok = true;
+  // Every file that failed is named, not only the first.
+  const auto fail = [&](const std::string& what) {
+    error = ok ? what : error + "; " + what;
+    ok = false;
+  };
+  std::string reason;
   if (!options.recordPath.empty()) {
     const std::string text = program.recording().Text();
-    if (!system.WriteFile(options.recordPath, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
-                          nullptr)) {
-      error = "cannot write the record file '" + options.recordPath + "'";
-      return false;
-    }
+    if (!system.WriteFile(options.recordPath, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), &reason))
+      fail("cannot write the record file '" + options.recordPath + "': " + reason);
   }
-  if (!options.screenshotPath.empty() &&
-      !WritePng(options.screenshotPath, shell.display.width(), shell.display.height(), shell.display.pixels())) {
-    error = "cannot write the screenshot '" + options.screenshotPath + "'";
-    return false;
+  if (!options.screenshotPath.empty()) {
+    // Encoded whole first: a failed write then leaves the old picture, not half a new one.
+    const std::vector<std::uint8_t> png =
+        EncodePng(shell.display.width(), shell.display.height(), shell.display.pixels());
+    if (png.empty())
+      fail("cannot write the screenshot '" + options.screenshotPath + "': the picture cannot be encoded");
+    else if (!system.WriteFile(options.screenshotPath, png.data(), png.size(), &reason))
+      fail("cannot write the screenshot '" + options.screenshotPath + "': " + reason);
   }
   if (options.dump) {
     JsonWriter json;
@@ -67,13 +75,13 @@ bool FinishRun(const RunOptions& options, const GameProfile& profile, const Game
     json.EndObject();
     std::cout << json.text() << std::endl;
   }
-  return true;
+  return ok;
 }
 
 int RunHeadless(const GameProfile& profile, const GameFactory& factory, const RunOptions& options, System& system) {
   Replay replay;
   std::string error;
-  if (!LoadOptionReplay(options, replay, error)) {
+  if (!LoadOptionReplay(options, system, replay, error)) {
     std::cerr << profile.id << ": " << error << "\n";
     return 2;
   }
@@ -90,7 +98,9 @@ int RunHeadless(const GameProfile& profile, const GameFactory& factory, const Ru
 
   // Without --ticks the run lasts as long as its replay.
   const long long limit = options.ticks ? *options.ticks : 0;
+  // A signal is looked for between ticks, never inside one.
   while (options.ticks ? program.ticks() < limit : !program.replayFinished()) {
+    if (system.EndRequested()) break;
     program.Tick();
     if (platform.closeRequested()) break;
   }
@@ -123,13 +133,13 @@ int ProgramMain(int argc, char** argv, const GameProfile& profile, const GameFac
     return 0;
   }
   if (options.headless) return RunHeadless(profile, factory, options, system);
-  // A bad replay is refused before any window opens.
+  // A bad replay is refused before any window opens, and read only this once.
   Replay replay;
-  if (!LoadOptionReplay(options, replay, error)) {
+  if (!LoadOptionReplay(options, system, replay, error)) {
     std::cerr << profile.id << ": " << error << "\n";
     return 2;
   }
-  return runWindowed(argc, argv, options, system);
+  return runWindowed(argc, argv, options, replay, system);
 }
 
 }  // namespace shell

@@ -13,6 +13,9 @@ namespace shell {
 // cannot be encoded (no pixels, or too large).
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* rgb, int scale = 1,
                                     bool blackIsClear = false);
+// For the build-time tools, writing into the build tree. The programs encode
+// with EncodePng and write through System::WriteFile, which never leaves a
+// cut-off picture in place of an old one.
 bool WritePng(const std::string& path, int width, int height, const std::uint32_t* rgb, int scale = 1,
               bool blackIsClear = false);
 

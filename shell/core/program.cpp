@@ -26,13 +26,19 @@ std::string UserDataSavePath(const GameProfile& profile, const std::string& prog
   return userDataFolder + "/" + profile.id + "/" + beside.substr(ProgramDirOf(beside).size());
 }
 
-std::string ChooseSavePath(const GameProfile& profile, System& system, const std::string& programPath) {
-  if (system.FolderWritable(ProgramDirOf(programPath))) return SavePathFor(profile, programPath);
-  std::string path = UserDataSavePath(profile, programPath, system.UserDataFolder());
-  if (path.empty()) return SavePathFor(profile, programPath);
-  // A folder that cannot be made shows when the save is written.
-  system.MakeFolders(ProgramDirOf(path));
-  return path;
+std::string ChooseSavePath(const GameProfile& profile, System& system, const std::string& programPath,
+                           std::string* problem) {
+  const std::string programDir = ProgramDirOf(programPath);
+  if (system.FolderWritable(programDir)) return SavePathFor(profile, programPath);
+  const std::string path = UserDataSavePath(profile, programPath, system.UserDataFolder());
+  const std::string why = path.empty() ? "and there is no user data folder ($XDG_DATA_HOME or $HOME)"
+                                       : "nor can " + ProgramDirOf(path) + " be made or written";
+  if (!path.empty() && system.MakeFolders(ProgramDirOf(path)) && system.FolderWritable(ProgramDirOf(path))) return path;
+  // Said once, at the start, rather than failing quietly at every close.
+  if (problem)
+    *problem = "no progress will be saved: " + (programDir.empty() ? std::string("the working folder") : programDir) +
+               " cannot be written, " + why;
+  return {};
 }
 
 void GameProgram::Start(std::uint32_t seed, const std::string& programPath, const std::string& savePath) {
@@ -53,7 +59,7 @@ void GameProgram::Start(std::uint32_t seed, const std::string& programPath, cons
 void GameProgram::LoadProgress() {
   std::vector<std::uint8_t> record(game_.SaveRecordSize());
   SaveFile file;
-  // A file that cannot be read whole counts as missing.
+  // A file that cannot be read counts as missing here; Close leaves it alone.
   if (!savePath_.empty()) {
     const long count = system_.ReadFile(savePath_, record.data(), record.size(), nullptr);
     if (count >= 0) file = {true, std::span<const std::uint8_t>(record.data(), std::size_t(count))};
@@ -105,7 +111,15 @@ bool GameProgram::Close() {
   if (savePath_.empty()) return true;
   std::vector<std::uint8_t> record(game_.SaveRecordSize());
   game_.SaveProgress(record);
+  std::vector<std::uint8_t> saved(record.size());
   std::string error;
+  const long count = system_.ReadFile(savePath_, saved.data(), saved.size(), &error);
+  if (count == kReadRefused) {
+    saveError_ = "left the save file '" + savePath_ + "' as it is: it cannot be read (" + error + ")";
+    return false;
+  }
+  if (count >= 0)
+    game_.KeepBetterProgress(record, {true, std::span<const std::uint8_t>(saved.data(), std::size_t(count))});
   if (!system_.WriteFile(savePath_, record.data(), record.size(), &error)) {
     saveError_ = "cannot write the save file '" + savePath_ + "': " + error;
     return false;

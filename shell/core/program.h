@@ -19,8 +19,10 @@ std::string SavePathFor(const GameProfile& profile, const std::string& programPa
 std::string UserDataSavePath(const GameProfile& profile, const std::string& programPath,
                              const std::string& userDataFolder);
 // The save path a window uses: beside the program when that folder is
-// writable, else the user data folder (created on demand).
-std::string ChooseSavePath(const GameProfile& profile, System& system, const std::string& programPath);
+// writable, else the user data folder (created on demand). When neither can
+// take a file: "" (no save is read or written) with problem saying why.
+std::string ChooseSavePath(const GameProfile& profile, System& system, const std::string& programPath,
+                           std::string* problem = nullptr);
 
 class GameProgram {
  public:
@@ -34,8 +36,11 @@ class GameProgram {
   // From now on every tick's held keys are noted in recording().
   void StartRecording() { recording_ = true; }
   void Tick();
-  // Writes the save file, once. False when that write failed: saveError()
-  // then says why.
+  // Writes the save file, once, never lowering the progress it holds: the
+  // file is read again first and the game keeps the better of the two (a
+  // second copy of the game may have saved since this one started). A file
+  // that is there but cannot be read is left alone. False when nothing was
+  // written for either reason: saveError() then says why.
   bool Close();
 
   void Reset() { game_.ShowTitle(); }

@@ -7,6 +7,27 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// A word from a bad line as an error message shows it: its first 40 bytes,
+// with control and non-ASCII bytes written as \xNN, so a stray NUL or a
+// megabyte of digits cannot garble the terminal.
+std::string Quoted(const std::string& word) {
+  constexpr std::size_t kShown = 40;
+  static const char kHex[] = "0123456789abcdef";
+  std::string out = "'";
+  for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
+    const auto byte = static_cast<unsigned char>(word[i]);
+    if (byte < 0x20 || byte >= 0x7F || byte == '\\') {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += char(byte);
+    }
+  }
+  out += word.size() > kShown ? "'..." : "'";
+  return out;
+}
+
 }  // namespace
 
 bool ParseReplay(const std::string& text, Replay& replay, std::string& error) {
@@ -27,7 +48,7 @@ bool ParseReplay(const std::string& text, Replay& replay, std::string& error) {
 
     const std::string& count = words[0];
     if (count.size() > 9 || count.find_first_not_of("0123456789") != std::string::npos) {
-      error = where + "expected a tick count, found '" + count + "'";
+      error = where + "expected a tick count, found " + Quoted(count);
       return false;
     }
     ReplayRun run{std::uint32_t(std::stoul(count)), 0};
@@ -46,7 +67,7 @@ bool ParseReplay(const std::string& text, Replay& replay, std::string& error) {
     for (std::size_t w = 1; w < words.size(); ++w) {
       Key key = KeyFromName(words[w].data(), words[w].size());
       if (key == kKeyCount) {
-        error = where + "unknown key '" + words[w] + "'";
+        error = where + "unknown key " + Quoted(words[w]);
         return false;
       }
       run.keys |= KeyBit(key);

@@ -1,19 +1,19 @@
 #include "shell/core/replay_file.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace shell {
 
-bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot read replay '" + path + "'";
+bool LoadReplay(System& system, const std::string& path, Replay& replay, std::string& error) {
+  std::string text, reason;
+  const long count = system.ReadWholeFile(path, kReplayLimit, text, &reason);
+  if (count == kReadTooLarge) {
+    error = "cannot read replay '" + path + "': it is larger than the 64 MiB a replay may have";
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (!ParseReplay(text.str(), replay, error)) {
+  if (count < 0) {
+    error = "cannot read replay '" + path + "': " + reason;
+    return false;
+  }
+  if (!ParseReplay(text, replay, error)) {
     error = path + ": " + error;
     return false;
   }

@@ -1,10 +1,14 @@
 #include "shell/posix/posix_system.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 
+#include "shell/posix/end_signals.h"
 #include "shell/posix/file_io.h"
 
 namespace shell::posix {
@@ -40,8 +44,31 @@ long PosixSystem::ReadFile(const std::string& path, std::uint8_t* buffer, std::s
   return ReadFileUpTo(path, buffer, size, reason);
 }
 
-bool PosixSystem::WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size, std::string* error) {
-  return WriteFileAtomically(path, data, size, error);
+long PosixSystem::ReadWholeFile(const std::string& path, std::size_t limit, std::string& contents,
+                                std::string* reason) {
+  return shell::ReadWholeFile(path, limit, contents, reason);
 }
+
+bool PosixSystem::WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size, std::string* error) {
+  return WriteWholeFile(path, data, size, error);
+}
+
+std::vector<FileEntry> PosixSystem::ListFiles(const std::string& folder) {
+  std::vector<FileEntry> found;
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing) return found;
+  while (const dirent* entry = ::readdir(listing)) {
+    struct stat info;
+    // Links are not followed: only what really lies in the folder counts.
+    if (::fstatat(::dirfd(listing), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+      found.push_back({entry->d_name, std::int64_t(info.st_mtime)});
+  }
+  ::closedir(listing);
+  return found;
+}
+
+bool PosixSystem::RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool PosixSystem::EndRequested() { return EndSignalled(); }
 
 }  // namespace shell::posix

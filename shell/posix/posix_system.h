@@ -1,6 +1,7 @@
 #pragma once
 // The operating system as the desktop programs see it: /proc for the
-// program's path, the XDG data folder, and the file reader and writer.
+// program's path, the XDG data folder, the file reader and writer, and the
+// signals that end the program (once CatchEndSignals has taken them).
 #include "shell/core/system.h"
 
 namespace shell::posix {
@@ -16,7 +17,11 @@ class PosixSystem final : public System {
   std::string UserDataFolder() override;
   bool MakeFolders(const std::string& folder) override;
   long ReadFile(const std::string& path, std::uint8_t* buffer, std::size_t size, std::string* reason) override;
+  long ReadWholeFile(const std::string& path, std::size_t limit, std::string& contents, std::string* reason) override;
   bool WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size, std::string* error) override;
+  std::vector<FileEntry> ListFiles(const std::string& folder) override;
+  bool RemoveFile(const std::string& path) override;
+  bool EndRequested() override;
 };
 
 }  // namespace shell::posix

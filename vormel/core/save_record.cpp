@@ -31,6 +31,19 @@ void DecodeSaveFile(const shell::SaveFile& file, VormelProgress& progress) {
   DecodeSaveRecord(record, progress);
 }
 
+void KeepBetterProgress(std::span<std::uint8_t> record, const shell::SaveFile& saved) {
+  VormelRecord theirBytes{};
+  if (!saved.found) return;
+  std::copy_n(saved.bytes.begin(), std::min(theirBytes.size(), saved.bytes.size()), theirBytes.begin());
+  VormelProgress theirs, ours;
+  VormelRecord ourBytes{};
+  std::copy_n(record.begin(), std::min(ourBytes.size(), record.size()), ourBytes.begin());
+  if (!DecodeSaveRecord(theirBytes, theirs) || !DecodeSaveRecord(ourBytes, ours)) return;
+  ours.highScore = std::max(ours.highScore, theirs.highScore);
+  ours.levelReached = std::max(ours.levelReached, theirs.levelReached);
+  EncodeSaveFile(ours, record);
+}
+
 void EncodeSaveFile(const VormelProgress& progress, std::span<std::uint8_t> record) {
   const VormelRecord bytes = EncodeSaveRecord(progress);
   std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());

@@ -26,4 +26,10 @@ bool DecodeSaveRecord(const VormelRecord& record, VormelProgress& progress);
 void DecodeSaveFile(const shell::SaveFile& file, VormelProgress& progress);
 void EncodeSaveFile(const VormelProgress& progress, std::span<std::uint8_t> record);
 
+// Before record (from EncodeSaveFile) is written over saved, the file as it
+// is now: the higher high score and level reached of the two go into record,
+// as the record holds them (the score's low 16 bits); the continues stay this
+// game's. A saved record that fails the test changes nothing.
+void KeepBetterProgress(std::span<std::uint8_t> record, const shell::SaveFile& saved);
+
 }  // namespace vormel

@@ -143,6 +143,9 @@ class VormelGame final : public shell::Game, public VormelValues {
   std::size_t SaveRecordSize() const override { return std::tuple_size_v<VormelRecord>; }
   void LoadProgress(const shell::SaveFile& file) override { DecodeSaveFile(file, progress); }
   void SaveProgress(std::span<std::uint8_t> record) override { EncodeSaveFile(progress, record); }
+  void KeepBetterProgress(std::span<std::uint8_t> record, const shell::SaveFile& saved) const override {
+    vormel::KeepBetterProgress(record, saved);
+  }
   void AfterLoadProgress() override { titleChoice = progress.levelReached != 0 ? 1 : 0; }
   void ShowTitle() override;
   void Step() override;

@@ -4,6 +4,7 @@
 
 #include "dinkett/core/tests/harness.h"
 #include "shell/core/replay.h"
+#include "shell/posix/posix_system.h"
 
 namespace dinkett::testing {
 namespace {
@@ -25,7 +26,8 @@ TEST_P(FloorReplay, ClearsTheFloorFromItsStart) {
   const int floorNumber = GetParam();
   shell::Replay replay;
   std::string error;
-  ASSERT_TRUE(shell::LoadReplay(ReplayPath(floorNumber), replay, error)) << error;
+  shell::posix::PosixSystem system;
+  ASSERT_TRUE(shell::LoadReplay(system, ReplayPath(floorNumber), replay, error)) << error;
 
   Harness h(floorNumber);
   RunReplay(h, replay);
@@ -44,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(BuiltIn, FloorReplay, ::testing::Range(1, kFloorCount +
 TEST(FloorReplay, TheSixteenthClearLeadsToTheEnding) {
   shell::Replay replay;
   std::string error;
-  ASSERT_TRUE(shell::LoadReplay(ReplayPath(kFloorCount), replay, error)) << error;
+  shell::posix::PosixSystem system;
+  ASSERT_TRUE(shell::LoadReplay(system, ReplayPath(kFloorCount), replay, error)) << error;
   Harness h(kFloorCount);
   RunReplay(h, replay);
   ASSERT_EQ(h.game.gameState, StateAllCleared);

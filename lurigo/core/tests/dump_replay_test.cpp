@@ -10,6 +10,7 @@
 #include "lurigo/core/tests/lurigo_fixture.h"
 #include "shell/core/headless.h"
 #include "shell/core/tests/dump_json.h"
+#include "shell/posix/posix_system.h"
 
 namespace lurigo::testing {
 namespace {
@@ -29,10 +30,10 @@ TEST(LurigoSave, HighScoreIsKeptAndTheReservedBytesWrittenBack) {
        {0xD2, 0x04, 0, 0, 0xAA, 0xBB, 0xCC, 0xDD},
        1234,
        {0x70, 0x11, 0x01, 0, 0xAA, 0xBB, 0xCC, 0xDD}},
-      {"a longer file: its first 8 bytes",
+      {"a longer file: its first 8 bytes, and its higher score stays",
        {0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4, 99},
        0x7FFFFFFF,
-       {0x70, 0x11, 0x01, 0, 1, 2, 3, 4}},
+       {0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4}},
       {"a short file replaces only its own bytes", {7, 0}, 7, {0x70, 0x11, 0x01, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -48,7 +49,8 @@ TEST(LurigoSave, HighScoreIsKeptAndTheReservedBytesWrittenBack) {
 Json RunHeadless(shell::RunOptions options) {
   options.headless = true;
   options.dump = true;
-  shell::MemorySystem system;
+  // The replay is a real file; no save file is named, so none is touched.
+  shell::posix::PosixSystem system;
   ::testing::internal::CaptureStdout();
   const int status = shell::RunHeadless(kProfile, &shell::MakeGame<LurigoGame>, options, system);
   const std::string out = ::testing::internal::GetCapturedStdout();

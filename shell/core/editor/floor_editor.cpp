@@ -185,7 +185,7 @@ void FloorEditor::ShowChange(const UndoStep& step) {
   DrawFloor();
 }
 
-FileResult FloorEditor::Open(const std::string& path) {
+FileResult FloorEditor::Load(const std::string& path, bool usersFile) {
   // Read aside first: a read that fails half-way must not leave half a set.
   std::vector<std::uint8_t> bytes(layout_.setBytes());
   std::string reason;
@@ -201,8 +201,8 @@ FileResult FloorEditor::Open(const std::string& path) {
   history_.EndStep();
   // A short file replaces only its own bytes: edits beyond them are still
   // not in any file.
-  if (std::size_t(count) == bytes.size() || !wasModified) history_.MarkSaved();
-  fileName_ = path;
+  if (usersFile && (std::size_t(count) == bytes.size() || !wasModified)) history_.MarkSaved();
+  fileName_ = usersFile ? path : std::string();
   floorIndex_ = 0;
   DrawFloor();
   return {};

@@ -68,8 +68,11 @@ class FloorEditor {
   void Redo();
   // Open and Save without their dialogs. A failure leaves the floor set and
   // the shown floor as they were.
-  FileResult Open(const std::string& path);
+  FileResult Open(const std::string& path) { return Load(path, true); }
   FileResult Save(const std::string& path);
+  // A recovered set (level_file.h) opened as Open opens a file; but it is
+  // not the user's file, so the set stays unsaved and Save asks for a name.
+  FileResult OpenRecovered(const std::string& path) { return Load(path, false); }
   void Play() { StartTestPlay(floorIndex_); }
 
   const EditorLayout& layout() const { return layout_; }
@@ -93,6 +96,7 @@ class FloorEditor {
   virtual void StartTestPlay(int floorIndex) = 0;
 
  private:
+  FileResult Load(const std::string& path, bool usersFile);
   const std::uint8_t* shownFloor() const { return floors_.get() + std::size_t(floorIndex_) * kFloorBytes; }
   void DrawCode(int code, int x, int y);
   void DrawUnknownMark(int x, int y);

@@ -187,19 +187,27 @@ TEST(SavePath, BesideTheProgramUnlessItsFolderIsReadOnly) {
     const char* userDataFolder;
     const char* expected;
     const char* madeFolder;  // "": none made
+    const char* problem;     // said once at the start; "": none
   } cases[] = {
-      {"a writable folder", true, "/home/p/.local/share", "/opt/games/vormel.sav", ""},
+      {"a writable folder", true, "/home/p/.local/share", "/opt/games/vormel.sav", "", ""},
       {"a read-only folder", false, "/home/p/.local/share", "/home/p/.local/share/vormel/vormel.sav",
-       "/home/p/.local/share/vormel/"},
-      {"read-only, and no user data folder", false, "", "/opt/games/vormel.sav", ""},
+       "/home/p/.local/share/vormel/", ""},
+      {"read-only, and no user data folder", false, "", "", "",
+       "no progress will be saved: /opt/games/ cannot be written, and there is no user data folder ($XDG_DATA_HOME "
+       "or $HOME)"},
+      {"read-only, and a data folder that cannot be written", false, "/ro", "", "/ro/vormel/",
+       "no progress will be saved: /opt/games/ cannot be written, nor can /ro/vormel/ be made or written"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemorySystem system;
     system.userDataFolder = c.userDataFolder;
     if (!c.folderWritable) system.readOnlyFolders.insert("/opt/games/");
-    EXPECT_EQ(ChooseSavePath(vormel, system, "/opt/games/vormel"), c.expected);
+    system.readOnlyFolders.insert("/ro/vormel/");
+    std::string problem;
+    EXPECT_EQ(ChooseSavePath(vormel, system, "/opt/games/vormel", &problem), c.expected);
     EXPECT_EQ(system.folders, *c.madeFolder ? std::set<std::string>{c.madeFolder} : std::set<std::string>{});
+    EXPECT_EQ(problem, c.problem);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "fake_game.h"
 #include "shell/core/game_rig.h"
+#include "shell/core/memory_system.h"
 #include "shell/core/replay.h"
 
 namespace shell {
@@ -59,8 +60,26 @@ TEST(ProgramSave, AFailedWriteIsReportedNotSwallowed) {
   GameRig<FakeGame, FakePlatform> rig(kProfile, shell::RigStart().WithSave("/locked/test.sav"));
   rig.system.readOnlyFolders.insert("/locked/");
   EXPECT_FALSE(rig.program.Close());
-  EXPECT_EQ(rig.program.saveError(), "cannot write the save file '/locked/test.sav': cannot create: Permission denied");
+  EXPECT_EQ(rig.program.saveError(), "cannot write the save file '/locked/test.sav': Permission denied");
   EXPECT_FALSE(rig.program.Close()) << "asked again, still failed";
+}
+
+TEST(ProgramSave, ASaveThatIsThereButCannotBeReadIsLeftAlone) {
+  // Read as missing at the start, it must not be replaced by a fresh record at the close.
+  MemorySystem system;
+  system.files["/games/test.sav"] = {5, 6, 7, 8};
+  system.unreadable.insert("/games/test.sav");
+  FakePlatform platform;
+  Shell shell(kProfile, platform);
+  FakeGame game(shell);
+  GameProgram program(shell, game, system);
+  program.Start(1, "/games/test", "/games/test.sav");
+  EXPECT_FALSE(game.saveFound);
+  game.record = {1, 1, 1, 1};
+  EXPECT_FALSE(program.Close());
+  EXPECT_EQ(program.saveError(),
+            "left the save file '/games/test.sav' as it is: it cannot be read (Permission denied)");
+  EXPECT_EQ(system.files.at("/games/test.sav"), (std::vector<std::uint8_t>{5, 6, 7, 8}));
 }
 
 TEST(ProgramReplay, TheReplayHoldsTheKeysWhileItLastsThenThePlatform) {

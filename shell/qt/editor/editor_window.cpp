@@ -5,8 +5,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
+#include <iostream>
+
+#include "shell/core/editor/level_file.h"
 
 namespace shell::qt {
 namespace {
@@ -100,6 +105,7 @@ void EditorWindow::Attach(editor::FloorEditor& core) {
   core_->Start();
   form_.SetEditor(this);
   form_.SetCloseGuard([this] { return ConfirmClose(); });
+  ConnectRecovery();
   form_.SetEditorOpen([this](const std::string& path) {
     // A name from the command line is relative to where the program was
     // started; Save must offer that same file, not one in the dialog's folder.
@@ -111,6 +117,7 @@ void EditorWindow::Attach(editor::FloorEditor& core) {
 
 EditorWindow::~EditorWindow() {
   form_.SetCloseGuard(nullptr);
+  form_.SetUnsavedKeeper(nullptr);
   form_.SetEditorOpen(nullptr);
   if (form_.editor() == this) form_.SetEditor(nullptr);
 }
@@ -207,6 +214,52 @@ bool EditorWindow::ConfirmClose() {
     default:
       return false;
   }
+}
+
+void EditorWindow::ConnectRecovery() {
+  form_.SetUnsavedKeeper([this] { KeepUnsavedFloors(); });
+}
+
+void EditorWindow::KeepUnsavedFloors() {
+  if (!core_ || !core_->modified()) return;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  const std::string game = form_.shell().profile.id;
+  std::string reason;
+  const std::string path =
+      editor::WriteRecoveredSet(form_.system(), game, local, core_->floors(), core_->layout().setBytes(), reason);
+  if (path.empty())
+    std::cerr << game << ": the unsaved floors could not be kept: " << reason << "\n";
+  else
+    std::cerr << game << ": the unsaved floors are kept in " << path << "\n";
+}
+
+void EditorWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (recoveryOffered_) return;
+  recoveryOffered_ = true;
+  // Once the window is up, so the question sits over it.
+  QTimer::singleShot(0, this, &EditorWindow::OfferRecoveredSet);
+}
+
+void EditorWindow::OfferRecoveredSet() {
+  System& system = form_.system();
+  const std::string game = form_.shell().profile.id;
+  const std::string path = editor::NewestRecoveredSet(system, game);
+  if (path.empty()) return;
+  const QString text = QString("Floors that were not saved when %1 last ended were kept in\n%2\n\nOpen them?")
+                           .arg(QString::fromUtf8(form_.shell().profile.caption), QFile::decodeName(path.c_str()));
+  QMessageBox box(QMessageBox::Question, kCaption, text, QMessageBox::Yes | QMessageBox::No, this);
+  // No keeps the file for the next time.
+  if (box.exec() != QMessageBox::Yes) return;
+  const editor::FileResult result = core_->OpenRecovered(path);
+  if (!result.ok) {
+    ReportFailure(result);
+    return;
+  }
+  // The floors are in the editor now, unsaved, as any other unsaved change.
+  if (!system.RemoveFile(path)) std::cerr << game << ": cannot remove " << path << "\n";
 }
 
 void EditorWindow::keyPressEvent(QKeyEvent* event) {

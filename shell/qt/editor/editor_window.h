@@ -29,6 +29,9 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   // Asked when the program is about to close. With unsaved floors: Yes saves
   // first (and closes only if that worked), No closes, Cancel keeps running.
   bool ConfirmClose();
+  // When the program ends without asking (a signal, a fatal error): unsaved
+  // floors go to a recovered set (level_file.h); stderr says where, or why not.
+  void KeepUnsavedFloors();
 
   // The components. Image1 keeps the games' name for the picture; the menus,
   // items and dialogs are named for what they are.
@@ -68,6 +71,7 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   void Attach(editor::FloorEditor& core);
 
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -78,11 +82,16 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   // Opens path into the set; a failure is shown in a box.
   void OpenSet(const std::string& path);
   void ReportFailure(const editor::FileResult& result);
+  // Hands KeepUnsavedFloors to the game's window.
+  void ConnectRecovery();
+  // Once, the first time the window is shown: offers the newest recovered set.
+  void OfferRecoveredSet();
 
   TForm1& form_;
   editor::FloorEditor* core_ = nullptr;  // owned by the game's window
-  QFileDialog* openDialog_ = nullptr;     // made on first use
+  QFileDialog* openDialog_ = nullptr;    // made on first use
   QFileDialog* saveDialog_ = nullptr;
+  bool recoveryOffered_ = false;
 };
 
 // A game's editor window around its own typed editor core (a GameEditor),

@@ -39,8 +39,9 @@ class QtEnvironment : public ::testing::Environment {
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 struct Window {
-  explicit Window(GameProfile p, RunOptions options = {})
+  explicit Window(GameProfile p, RunOptions options = {}, Replay replay = {})
       : profile(p), form(profile, KeepingTyped(made), options, {&keys, nullptr, nullptr}, system) {
+    form.SetReplay(std::move(replay));
     form.FormCreate();
     form.show();
     QApplication::processEvents();
@@ -333,6 +334,49 @@ TEST(MainWindow, KeysTypedIntoADialogAreNotTheGames) {
   EXPECT_TRUE(w.form.isVisible()) << "Escape closed the dialog, not the game";
 }
 
+TEST(MainWindow, KeysPressedWhileAMenuHasTheKeyboardAreTheMenus) {
+  struct Case {
+    const char* name;
+    std::function<QWidget*(TForm1&)> open;  // gives the widget that has the keys
+  } cases[] = {
+      {"an open menu",
+       [](TForm1& form) -> QWidget* {
+         form.gameMenu->popup(form.mapToGlobal(QPoint(10, 10)));
+         QApplication::processEvents();
+         EXPECT_EQ(QApplication::activePopupWidget(), form.gameMenu);
+         return form.gameMenu;
+       }},
+      {"the menu bar entered with Alt",
+       [](TForm1& form) -> QWidget* {
+         QApplication::setActiveWindow(&form);
+         QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+         QApplication::sendEvent(&form, &alt);
+         QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+         QApplication::sendEvent(&form, &altUp);
+         QApplication::processEvents();
+         EXPECT_EQ(QApplication::focusWidget(), form.menuBar());
+         return form.menuBar();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w(testing::TestProfile());
+    w.form.Timer1.stop();  // only the test's ticks
+    QWidget* menu = c.open(w.form);
+    // Held down, as a player holds Escape to close the menu: no release comes.
+    for (int key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Escape}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(menu, &press);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closed the menu";
+    w.form.Timer1Timer();
+    EXPECT_FALSE(w.form.shell().input.left) << "the arrows moved in the menu, not the player";
+    EXPECT_TRUE(w.form.isVisible()) << "the game goes on";
+    EXPECT_FALSE(w.form.program().closed());
+  }
+}
+
 TEST(MainWindow, TheEditorIsMadeWhenFirstShownAndOnlyOnce) {
   for (bool makesOne : {true, false}) {
     SCOPED_TRACE(makesOne ? "a game with an editor" : "a maker that makes none");
@@ -389,11 +433,12 @@ TEST(MainWindow, AReplayHoldsTheKeysThenTheKeyboardAndEveryTickIsRecorded) {
   const fs::path dir = fs::temp_directory_path() / ("window-replay-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   RunOptions options;
-  options.replayPath = (dir / "in.txt").string();
   options.recordPath = (dir / "out.txt").string();
-  std::ofstream(options.replayPath) << "1 -\n2 right\n";
+  std::string error;
+  Replay replay;
+  ASSERT_TRUE(ParseReplay("1 -\n2 right\n", replay, error)) << error;
   {
-    Window w(testing::TestProfile(), options);
+    Window w(testing::TestProfile(), options, replay);
     w.Press(Qt::Key_Left);
     const bool rightSeen[] = {false, true, true, false};
     for (bool right : rightSeen) {

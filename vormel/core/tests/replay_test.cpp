@@ -2,6 +2,7 @@
 // real game exactly as `vormel --headless --level N --seed 1 --replay` runs it.
 #include <string>
 
+#include "shell/posix/posix_system.h"
 #include "vormel_fixture.h"
 
 namespace vormel::testing {
@@ -15,7 +16,8 @@ TEST_P(ClearingReplay, ClearsItsLevelFromTheTitle) {
   std::snprintf(name, sizeof name, "/level%02d.txt", level);
   shell::Replay replay;
   std::string error;
-  ASSERT_TRUE(shell::LoadReplay(std::string(VORMEL_REPLAY_DIR) + name, replay, error)) << error;
+  shell::posix::PosixSystem system;
+  ASSERT_TRUE(shell::LoadReplay(system, std::string(VORMEL_REPLAY_DIR) + name, replay, error)) << error;
 
   Harness h(level);
   shell::ReplayCursor cursor(&replay);

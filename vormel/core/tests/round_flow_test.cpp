@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "shell/posix/posix_system.h"
 #include "vormel/core/sheet_layout.h"
 #include "vormel_fixture.h"
 
@@ -27,7 +28,8 @@ bool ShowsPicture(const Harness& h, int dx, int dy, int sx, int sy, int w, int h
 
 bool LoadReplayFile(const std::string& name, shell::Replay& replay) {
   std::string error;
-  const bool ok = shell::LoadReplay(std::string(VORMEL_REPLAY_DIR) + "/" + name, replay, error);
+  shell::posix::PosixSystem system;
+  const bool ok = shell::LoadReplay(system, std::string(VORMEL_REPLAY_DIR) + "/" + name, replay, error);
   EXPECT_TRUE(ok) << error;
   return ok;
 }

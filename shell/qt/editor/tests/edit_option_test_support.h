@@ -46,6 +46,8 @@ class EditRun {
   static EditRunSeen Run(const GameProfile& profile, const RunOptions& options) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // No recovered floors of the developer's are offered in the middle of a run.
+    setenv("XDG_DATA_HOME", "/nonexistent/user-data", 1);
     seen_ = {};
     editor_ = nullptr;
     static char name[] = "edit_option_test";

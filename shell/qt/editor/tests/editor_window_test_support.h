@@ -25,10 +25,15 @@
 
 namespace shell::qt::testing {
 
+// A user data folder that holds nothing: no recovered floors of the
+// developer's are offered in the middle of a test.
+inline constexpr char kNoUserData[] = "/nonexistent/user-data";
+
 class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("XDG_DATA_HOME", kNoUserData, 1);
     static int argc = 1;
     static char name[] = "editor_window_test";
     static char* argv[] = {name, nullptr};
