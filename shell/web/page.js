@@ -216,6 +216,7 @@
   };
 
   let scripted = false;
+  let started = false;
   let ended = false;
 
   function tick() {
@@ -227,7 +228,7 @@
 
   // The run is over: Escape, the end of a replay, or the page going away.
   function finish() {
-    if (ended) return;
+    if (!started || ended) return;
     ended = true;
     clock.stop();
     const saved = M._page_end();
@@ -316,8 +317,8 @@
     // when asked (save=1), as a headless run touches no save file.
     const savePath = !scripted || params.get("save") === "1" ? game : "";
     const seed = seedOption !== null ? seedOption : Math.floor(Date.now() / 1000) >>> 0;
-    const started = withStrings([location.pathname, savePath, replayText], (path, save, text) =>
-      M._page_start(seed, level || 0, path, save, text));
+    started = withStrings([location.pathname, savePath, replayText], (path, save, text) =>
+      M._page_start(seed, level || 0, path, save, text)) !== 0;
     if (!started) throw new Error(`replay '${params.get("replay")}': ${M.UTF8ToString(M._page_error())}`);
     draw();
     document.body.dataset.state = "running";

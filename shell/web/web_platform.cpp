@@ -2,9 +2,11 @@
 
 #include <emscripten/emscripten.h>
 
+// clang-format off
 // The page's script keeps these on the module object it made.
 EM_JS(void, PagePlayWave, (const char* path), { Module["playWave"](UTF8ToString(path)); });
 EM_JS(void, PageEnableTimer, (), { Module["enableTimer"](); });
+// clang-format on
 
 namespace shell::web {
 
