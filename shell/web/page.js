@@ -219,7 +219,11 @@
   let started = false;
   let ended = false;
 
+  // The clock's ticks so far, for a test driving the page from outside.
+  const shown = (window.gamePage = { ticks: 0 });
+
   function tick() {
+    ++shown.ticks;
     if (!scripted) pollGamepad();
     const over = M._page_tick(heldKeys);
     draw();
@@ -232,8 +236,8 @@
     ended = true;
     clock.stop();
     const saved = M._page_end();
+    byId("dump").textContent = M.UTF8ToString(M._page_dump());
     if (scripted) {
-      byId("dump").textContent = M.UTF8ToString(M._page_dump());
       say("The replay has ended.");
       document.body.dataset.state = "done";
     } else {
