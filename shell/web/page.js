@@ -258,7 +258,7 @@
     // Each control gives the keyboard back to the game once used.
     const done = (event) => event.currentTarget.blur();
     byId("reset").addEventListener("click", (event) => {
-      M._page_reset();
+      if (!ended) M._page_reset();
       done(event);
     });
     byId("sound").addEventListener("click", (event) => {
@@ -269,7 +269,7 @@
     const suicide = byId("suicide");
     suicide.hidden = !M._page_has_suicide_item();
     suicide.addEventListener("click", (event) => {
-      M._page_suicide();
+      if (!ended) M._page_suicide();
       done(event);
     });
     // A click on a Wait item sets its interval, also on the one marked.
@@ -307,7 +307,8 @@
       replayText = await response.text();
     }
 
-    M = await createGame({ playWave, enableTimer: () => clock.start() });
+    // The title enables the clock; nothing restarts it once the game is closed.
+    M = await createGame({ playWave, enableTimer: () => ended || clock.start() });
     if (params.get("bench") === "1") {
       say("Timing…");
       setTimeout(runBench);
