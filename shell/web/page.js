@@ -225,7 +225,16 @@
   function tick() {
     ++shown.ticks;
     if (!scripted) pollGamepad();
-    const over = M._page_tick(heldKeys);
+    let over;
+    try {
+      over = M._page_tick(heldKeys);
+    } catch (error) {
+      // A fault inside the game leaves its module unusable: say so and stop.
+      clock.stop();
+      ended = true;
+      fail(`The game stopped: ${error.message || error}`);
+      return;
+    }
     draw();
     if (over) finish();
   }
