@@ -10,8 +10,8 @@ const GameProfile& PageProfile() { return dinkett::kProfile; }
 
 std::unique_ptr<Game> MakePageGame(Shell& shell) { return MakeGame<dinkett::DinkettGame>(shell); }
 
-double PlayTickNanoseconds(int batches) {
-  return BusyTickNanoseconds<dinkett::DinkettGame>(dinkett::kProfile, bench::kDinkettFloor, batches);
+BenchFigures PlayTickFigures(int windows) {
+  return BusyTickFigures<dinkett::DinkettGame>(dinkett::kProfile, bench::kDinkettFloor, windows);
 }
 
 }  // namespace shell::web

@@ -10,8 +10,8 @@ const GameProfile& PageProfile() { return lurigo::kProfile; }
 
 std::unique_ptr<Game> MakePageGame(Shell& shell) { return MakeGame<lurigo::LurigoGame>(shell); }
 
-double PlayTickNanoseconds(int batches) {
-  return BusyTickNanoseconds<lurigo::LurigoGame>(lurigo::kProfile, bench::kLurigoRound, batches);
+BenchFigures PlayTickFigures(int windows) {
+  return BusyTickFigures<lurigo::LurigoGame>(lurigo::kProfile, bench::kLurigoRound, windows);
 }
 
 }  // namespace shell::web

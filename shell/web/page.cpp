@@ -149,8 +149,15 @@ EMSCRIPTEN_KEEPALIVE const char* page_cue_file(int cue) {
   return cue >= 0 && cue < profile.cueCount ? profile.cueFiles[cue] : "";
 }
 
-// Mean nanoseconds of a busy play tick, and of a frame's memcpy.
-EMSCRIPTEN_KEEPALIVE double page_bench_tick(int batches) { return shell::web::PlayTickNanoseconds(batches); }
-EMSCRIPTEN_KEEPALIVE double page_bench_copy(int batches) { return shell::web::FrameCopyNanoseconds(batches); }
+// The play tick against a frame's memcpy, timed in windows: three numbers,
+// nanoseconds of a tick, of a copy, and their ratio (page_bench.h).
+EMSCRIPTEN_KEEPALIVE const double* page_bench(int windows) {
+  static double figures[3];
+  const shell::web::BenchFigures measured = shell::web::PlayTickFigures(windows);
+  figures[0] = measured.tickNs;
+  figures[1] = measured.copyNs;
+  figures[2] = measured.ratio;
+  return figures;
+}
 
 }  // extern "C"

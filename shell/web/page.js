@@ -295,9 +295,9 @@
   function runBench() {
     const rounds = [];
     for (let round = 0; round < 5; ++round) {
-      const copyNs = M._page_bench_copy(50);
-      const tickNs = M._page_bench_tick(50);
-      rounds.push({ tickNs, copyNs, ratio: tickNs / copyNs });
+      const figures = M._page_bench(9) / 8;
+      const [tickNs, copyNs, ratio] = M.HEAPF64.subarray(figures, figures + 3);
+      rounds.push({ tickNs, copyNs, ratio });
     }
     byId("bench").textContent = JSON.stringify({ game, rounds });
     say("Timed.");

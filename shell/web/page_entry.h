@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "shell/core/game.h"
+#include "shell/web/page_bench.h"
 
 namespace shell::web {
 
 const GameProfile& PageProfile();
 std::unique_ptr<Game> MakePageGame(Shell& shell);
-// Mean nanoseconds of one play tick over batches of the busy scene.
-double PlayTickNanoseconds(int batches);
+// The play tick on the busy scene against a frame copy (page_bench.h).
+BenchFigures PlayTickFigures(int windows);
 
 }  // namespace shell::web

@@ -10,8 +10,8 @@ const GameProfile& PageProfile() { return vormel::kProfile; }
 
 std::unique_ptr<Game> MakePageGame(Shell& shell) { return MakeGame<vormel::VormelGame>(shell); }
 
-double PlayTickNanoseconds(int batches) {
-  return BusyTickNanoseconds<vormel::VormelGame>(vormel::kProfile, bench::kVormelLevel, batches);
+BenchFigures PlayTickFigures(int windows) {
+  return BusyTickFigures<vormel::VormelGame>(vormel::kProfile, bench::kVormelLevel, windows);
 }
 
 }  // namespace shell::web
