@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "busy_scene.h"
 #include "dinkett/core/dinkett_game.h"
 #include "dinkett/core/profile.h"
 #include "lurigo/core/lurigo_game.h"
@@ -17,35 +18,20 @@
 
 namespace {
 
-using shell::KeyBit;
-
-shell::KeySet BusyKeys(long tick) {
-  static const shell::KeySet pattern[] = {
-      KeyBit(shell::KeyRight), shell::KeySet(KeyBit(shell::KeyRight) | KeyBit(shell::KeyZ)),
-      KeyBit(shell::KeyUp),    shell::KeySet(KeyBit(shell::KeyLeft) | KeyBit(shell::KeyX)),
-      KeyBit(shell::KeySpace), KeyBit(shell::KeyLeft),
-  };
-  return pattern[(tick / 5) % std::size(pattern)];
-}
-
-constexpr int kTicksPerBatch = 200;
-constexpr int kWarmUpTicks = 60;  // into play, with things moving
-
 // Each batch starts the same scene afresh, so every batch measures the same
 // ticks rather than a game that has drifted into its game-over screen.
 template <typename GameType>
 void PlayTicks(benchmark::State& state, const shell::GameProfile& profile, int level) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto rig = std::make_unique<shell::GameRig<GameType>>(profile, shell::RigStart().WithSeed(99).WithLevel(level));
-    rig->Tick(0);
-    rig->Tick(KeyBit(shell::KeySpace));
-    for (long t = 0; t < kWarmUpTicks; ++t) rig->Tick(BusyKeys(t));
+    auto rig = std::make_unique<shell::GameRig<GameType>>(
+        profile, shell::RigStart().WithSeed(bench::kBusySeed).WithLevel(level));
+    bench::StartBusyScene(*rig);
     state.ResumeTiming();
-    for (long t = 0; t < kTicksPerBatch; ++t) rig->Tick(BusyKeys(kWarmUpTicks + t));
+    bench::PlayBusyBatch(*rig);
     benchmark::DoNotOptimize(rig->shell.display.pixels());
   }
-  state.counters["ticks_per_iteration"] = kTicksPerBatch;
+  state.counters["ticks_per_iteration"] = bench::kTicksPerBatch;
 }
 
 void Reference_MemcpyFrame(benchmark::State& state) {
@@ -68,10 +54,9 @@ void Lurigo_PlayTick(benchmark::State& state) {
 }
 
 BENCHMARK(Reference_MemcpyFrame);
-// Vormel's fullest built-in level, Dinkett's last floor, Lurigo's round index 30.
-BENCHMARK(Vormel_PlayTick)->Arg(10);
-BENCHMARK(Dinkett_PlayTick)->Arg(16);
-BENCHMARK(Lurigo_PlayTick)->Arg(31);
+BENCHMARK(Vormel_PlayTick)->Arg(bench::kVormelLevel);
+BENCHMARK(Dinkett_PlayTick)->Arg(bench::kDinkettFloor);
+BENCHMARK(Lurigo_PlayTick)->Arg(bench::kLurigoRound);
 
 }  // namespace
 

@@ -4,8 +4,14 @@
 #include <ctime>
 #include <iostream>
 
+#include "dump_text.h"
 #include "png_writer.h"
 #include "replay_file.h"
+
+// The build names the version; a file compiled on its own still compiles.
+#ifndef GAMES_VERSION
+#define GAMES_VERSION "unknown"
+#endif
 
 namespace shell {
 namespace {
@@ -66,15 +72,7 @@ bool FinishRun(const RunOptions& options, const GameProfile& profile, const Game
     else if (!system.WriteFile(options.screenshotPath, png.data(), png.size(), &reason))
       fail("cannot write the screenshot '" + options.screenshotPath + "': " + reason);
   }
-  if (options.dump) {
-    JsonWriter json;
-    json.BeginObject();
-    json.Field("game", std::string(profile.id));
-    json.Field("tick", program.ticks());
-    game.Dump(json);
-    json.EndObject();
-    std::cout << json.text() << std::endl;
-  }
+  if (options.dump) std::cout << DumpText(profile, program, game) << std::endl;
   return ok;
 }
 
