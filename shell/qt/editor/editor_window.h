@@ -81,7 +81,7 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
 
   TForm1& form_;
   editor::FloorEditor* core_ = nullptr;  // owned by the game's window
-  QFileDialog* openDialog_ = nullptr;     // made on first use
+  QFileDialog* openDialog_ = nullptr;    // made on first use
   QFileDialog* saveDialog_ = nullptr;
 };
 
