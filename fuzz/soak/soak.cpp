@@ -84,7 +84,7 @@ void RandomFloorSet(std::mt19937& rng, std::vector<std::uint8_t>& set, int palet
     if (anyBytes)
       cell = std::uint8_t(rng());
     else
-      cell = rng() % 3 == 0 ? std::uint8_t(rng() % unsigned(paletteCodes)) : 0;
+      cell = rng() % 3 == 0 ? std::uint8_t(rng() % unsigned(paletteCodes)) : std::uint8_t(0);
   }
 }
 
