@@ -168,7 +168,7 @@ TEST_P(Dump, NamesEveryFieldOnceWithTheValuesTheGameHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, Dump, ::testing::ValuesIn(kDumpCases),
-                         [](const ::testing::TestParamInfo<DumpCase>& info) { return std::string(info.param.label); });
+                         [](const ::testing::TestParamInfo<DumpCase>& test) { return std::string(test.param.label); });
 
 // The solvers' state keys, from the same field lists.
 template <typename Game, typename Cells>

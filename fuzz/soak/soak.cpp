@@ -84,7 +84,7 @@ void RandomFloorSet(std::mt19937& rng, std::vector<std::uint8_t>& set, int palet
     if (anyBytes)
       cell = std::uint8_t(rng());
     else
-      cell = rng() % 3 == 0 ? std::uint8_t(rng() % unsigned(paletteCodes)) : 0;
+      cell = rng() % 3 == 0 ? std::uint8_t(rng() % unsigned(paletteCodes)) : std::uint8_t(0);
   }
 }
 
@@ -103,7 +103,7 @@ void Soak(const shell::GameProfile& profile, const GameChoice& choice, long long
   const auto start = Clock::now();
   for (long long done = 0; done < ticks;) {
     // Every so often, a new start level from the title, or a test play.
-    const unsigned what = rng() % 100;
+    const auto what = rng() % 100;
     if (what < 3) {
       game.SetStartLevel(1 + int(rng() % unsigned(choice.levels)));
       program.Reset();

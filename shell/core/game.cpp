@@ -4,10 +4,10 @@
 
 namespace shell {
 
-Shell::Shell(const GameProfile& profile, Platform& platform)
-    : profile(profile),
-      sheet(ExpandSheet(profile.sheet())),
-      sound(profile.cueFiles, profile.cueCount),
+Shell::Shell(const GameProfile& gameProfile, Platform& platform)
+    : profile(gameProfile),
+      sheet(ExpandSheet(gameProfile.sheet())),
+      sound(gameProfile.cueFiles, gameProfile.cueCount),
       platform_(platform) {}
 
 void Shell::PlayCue(int cue) {

@@ -44,24 +44,42 @@ long WebSystem::ReadFile(const std::string& path, std::uint8_t* buffer, std::siz
   // Two digits a byte; only the first size bytes are wanted.
   std::vector<char> text(2 * size + 1);
   const int length = StorageRead(path.c_str(), text.data(), int(text.size()));
-  if (length < 0) {
-    if (reason) *reason = length == -2 ? "the browser keeps no local storage for this page" : "no such record";
-    return -1;
+  if (length == -2) {
+    if (reason) *reason = "the browser keeps no local storage for this page";
+    return kReadRefused;
   }
-  // A record damaged by hand counts as missing, as an unreadable file does.
+  if (length < 0) {
+    if (reason) *reason = "no such record";
+    return kReadMissing;
+  }
+  // A record damaged by hand counts as missing, so the next save mends it.
   if (length % 2 != 0) {
     if (reason) *reason = "the record is not hexadecimal bytes";
-    return -1;
+    return kReadMissing;
   }
   for (int i = 0; i < length; i += 2) {
     const int high = HexDigit(text[std::size_t(i)]), low = HexDigit(text[std::size_t(i) + 1]);
     if (high < 0 || low < 0) {
       if (reason) *reason = "the record is not hexadecimal bytes";
-      return -1;
+      return kReadMissing;
     }
     buffer[i / 2] = std::uint8_t(high * 16 + low);
   }
   return length / 2;
+}
+
+long WebSystem::ReadWholeFile(const std::string& path, std::size_t limit, std::string& contents, std::string* reason) {
+  // Records are small: start small and grow until the whole entry fits.
+  for (std::size_t size = 4096;; size *= 2) {
+    std::vector<std::uint8_t> bytes(size);
+    const long count = ReadFile(path, bytes.data(), size, reason);
+    if (count < 0) return count;
+    if (std::size_t(count) > limit) return kReadTooLarge;
+    if (std::size_t(count) < size) {
+      contents.assign(bytes.begin(), bytes.begin() + count);
+      return count;
+    }
+  }
 }
 
 bool WebSystem::WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size, std::string* error) {

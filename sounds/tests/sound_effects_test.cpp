@@ -16,20 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "dinkett/core/profile.h"
+#include "lurigo/core/profile.h"
+#include "vormel/core/profile.h"
 #include "wav.h"
 
 namespace {
 
-// The three games' cue tables, cue 0 first.
-const std::vector<std::string> kVormelCues = {"TAK.WAV", "WA6.WAV",  "CLIA.WAV", "FALL.WAV", "JUMPING.WAV", "BOM3.WAV",
-                                              "DIE.WAV", "KACH.WAV", "STA.WAV",  "FOOD.WAV", "EG.WAV"};
-const std::vector<std::string> kDinkettCues = {"TAK.WAV", "KICK.WAV", "WIN.WAV", "CLIA.WAV", "EG.WAV", "JUMPING.WAV"};
-const std::vector<std::string> kLurigoCues = {"BUY.WAV", "CLIA.WAV", "DIE.WAV", "ERA.WAV",  "ITM.WAV",
-                                              "TAK.WAV", "KICK.WAV", "WIN.WAV", "FOOD.WAV", "UTU.WAV"};
-
+// Every file of the three games' own cue tables.
 std::vector<std::string> AllSoundFiles() {
   std::set<std::string> names;
-  for (const auto* table : {&kVormelCues, &kDinkettCues, &kLurigoCues}) names.insert(table->begin(), table->end());
+  for (const shell::GameProfile* profile : {&vormel::kProfile, &dinkett::kProfile, &lurigo::kProfile})
+    names.insert(profile->cueFiles, profile->cueFiles + profile->cueCount);
   return {names.begin(), names.end()};
 }
 

@@ -1,11 +1,10 @@
 // Floors: the text maps, the built-in table and StartFloor.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "dinkett/core/tests/harness.h"
+#include "shell/core/tests/map_files.h"
 
 namespace dinkett::testing {
 namespace {
@@ -61,17 +60,19 @@ TEST(FloorText, NamesTheProblemAndItsLine) {
   }
 }
 
-// The build reads the map files in their order: floor01.txt is floor 1.
+// The compiled table against the map files, read again here with their
+// legend: floor01.txt is floor 1, and nothing is left out or added.
 TEST(BuiltInFloors, TableHoldsEveryMapFileInOrder) {
+  const shell::testing::MapFolder read = shell::testing::ReadMapFolder(DINKETT_FLOORS_DIR, "floor", {kColumns, kRows});
+  EXPECT_EQ(read.legend.codeOf, FloorLegend().codeOf) << "the legend compiled in is legend.txt";
+  ASSERT_EQ(read.maps.size(), std::size_t(kFloorCount));
   for (int n = 0; n < kFloorCount; ++n) {
-    char path[512];
-    std::snprintf(path, sizeof path, "%s/floor%02d.txt", DINKETT_FLOORS_DIR, n + 1);
-    SCOPED_TRACE(path);
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_TRUE(in) << "cannot read the map";
-    EXPECT_EQ(0, std::memcmp(builtInFloors.data() + n * kFloorBytes, Map(text.str()).data(), kFloorBytes));
+    const shell::testing::MapFile& map = read.maps[std::size_t(n)];
+    SCOPED_TRACE(map.name);
+    char name[16];
+    std::snprintf(name, sizeof name, "floor%02d.txt", n + 1);
+    EXPECT_EQ(map.name, name);
+    EXPECT_EQ(0, std::memcmp(builtInFloors.data() + n * kFloorBytes, map.cells.data(), kFloorBytes));
   }
 }
 

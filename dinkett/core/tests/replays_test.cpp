@@ -39,8 +39,8 @@ TEST_P(FloorReplay, ClearsTheFloorFromItsStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, FloorReplay, ::testing::Range(1, kFloorCount + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Floor" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& test) {
+                           return "Floor" + std::to_string(test.param);
                          });
 
 TEST(FloorReplay, TheSixteenthClearLeadsToTheEnding) {

@@ -22,9 +22,9 @@ class SavingGame : public testing::FakeGame {
  public:
   using FakeGame::FakeGame;
   std::size_t SaveRecordSize() const override { return 7; }
-  void SaveProgress(std::span<std::uint8_t> record) override {
+  void SaveProgress(std::span<std::uint8_t> out) override {
     const std::string text = "steps " + std::to_string(steps % 10);
-    std::copy(text.begin(), text.end(), record.begin());
+    std::copy(text.begin(), text.end(), out.begin());
   }
 };
 

@@ -116,7 +116,7 @@ TEST(RunOptions, AcceptsTheDocumentedOptionsAndNamesBadOnes) {
   EXPECT_EQ(withoutFile.editFilePath, "");
   EXPECT_TRUE(withoutFile.dump);
 
-  struct Case {
+  struct BadWords {
     std::vector<const char*> argv;
     const char* expected;
   } cases[] = {
@@ -126,7 +126,7 @@ TEST(RunOptions, AcceptsTheDocumentedOptionsAndNamesBadOnes) {
       {{"g", "--level", "0"}, "--level takes a whole number from 1 to 9999, not '0'"},
       {{"g", "--replay"}, "--replay needs a file name"},
   };
-  for (const Case& c : cases) {
+  for (const BadWords& c : cases) {
     SCOPED_TRACE(c.expected);
     RunOptions o;
     EXPECT_FALSE(ParseRunOptions(int(c.argv.size()), c.argv.data(), o, error));

@@ -9,24 +9,29 @@
 namespace shell {
 namespace {
 
+// Source and destination bits overlap in every channel, so each operation
+// gives its own answer: a swapped operation shows.
 TEST(Blit, RasterOperationsActPerChannel) {
+  constexpr std::uint32_t kSource = 0x0A0AF0, kDestination = 0x0C06FF;
   struct Case {
+    const char* label;
     RasterOp op;
     std::uint32_t expected;
   } cases[] = {
-      {RasterOp::SRCCOPY, 0x0F0F00},
-      {RasterOp::SRCPAINT, 0xFFFF00 | 0x0F0F00 | 0x00F0F0},
-      {RasterOp::SRCAND, 0x00F0F0 & 0x0F0F00},
-      {RasterOp::SRCINVERT, 0x00F0F0 ^ 0x0F0F00},
+      {"SRCCOPY replaces", RasterOp::SRCCOPY, 0x0A0AF0},
+      {"SRCPAINT is OR", RasterOp::SRCPAINT, 0x0E0EFF},
+      {"SRCAND is AND", RasterOp::SRCAND, 0x0802F0},
+      {"SRCINVERT is XOR", RasterOp::SRCINVERT, 0x060C0F},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
     Surface src(4, 4), dst(4, 4);
-    src.Set(1, 1, 0x0F0F00);
-    dst.Set(2, 2, 0x00F0F0);
-    if (c.op == RasterOp::SRCPAINT) dst.Set(2, 2, 0xFFFF00 | 0x00F0F0);
+    src.Set(1, 1, kSource);
+    dst.Set(2, 2, kDestination);
+    dst.Set(1, 1, kDestination);
     Blit(src, 1, 1, 1, 1, dst, 2, 2, c.op);
-    EXPECT_EQ(dst.At(2, 2), c.expected) << int(c.op);
-    EXPECT_EQ(dst.At(1, 1), 0u) << "only the target pixel changes";
+    EXPECT_EQ(dst.At(2, 2), c.expected);
+    EXPECT_EQ(dst.At(1, 1), kDestination) << "only the target pixel changes";
   }
 }
 

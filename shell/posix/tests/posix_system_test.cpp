@@ -290,6 +290,49 @@ TEST(PosixWrite, EachKindOfTargetGetsTheSafeWrite) {
   if (skipped) GTEST_SKIP() << "the device node can only be made by root; every other case ran";
 }
 
+// Root writes into any folder whatever its permissions, so a test run as
+// root (as CI runs) acts as the user nobody while it writes.
+class AsUnprivilegedUser {
+ public:
+  AsUnprivilegedUser() : saved_(::geteuid()) {
+    if (saved_ == 0) changed_ = ::seteuid(kNobody) == 0;
+  }
+  ~AsUnprivilegedUser() {
+    if (changed_) {
+      EXPECT_EQ(::seteuid(saved_), 0);
+    }
+  }
+  bool ok() const { return ::geteuid() != 0; }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  uid_t saved_;
+  bool changed_ = false;
+};
+
+TEST(PosixWrite, AFailedWriteKeepsTheOldFile) {
+  TempDir dir;
+  PosixSystem system;
+  const std::string path = dir.File("vormel.sav");
+  const std::vector<std::uint8_t> old = {1, 2, 3, 4, 5, 6}, fresh = {9, 9, 9, 9, 9, 9};
+  ASSERT_TRUE(system.WriteFile(path, old.data(), old.size(), nullptr));
+  // A folder that cannot be written to: the new record never lands, the old stays.
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  std::string error;
+  bool wrote = true;
+  {
+    AsUnprivilegedUser user;
+    ASSERT_TRUE(user.ok()) << "cannot leave root for the write";
+    wrote = system.WriteFile(path, fresh.data(), fresh.size(), &error);
+  }
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  EXPECT_FALSE(wrote);
+  EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+  EXPECT_EQ(ReadAll(path), old);
+  EXPECT_EQ(Entries(dir.path()), 1) << "nothing half-written is left beside it";
+}
+
 TEST(PosixWrite, StandardOutputIsWrittenToAsItIs) {
   // /dev/stdout leads into /proc: a pipe there has no path to replace, and a
   // file there shares its place with what else the program prints.

@@ -1,9 +1,8 @@
 // Level maps, the built-in levels and decoding a level at its start.
 #include <cstdio>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "shell/core/tests/map_files.h"
 #include "vormel/core/level_table.h"
 #include "vormel_fixture.h"
 
@@ -84,17 +83,19 @@ TEST(BuiltInLevels, FirstLevelIsTheWorkedExample) {
   EXPECT_EQ(0, std::memcmp(BuiltInLevel(0), expected.data(), kLevelBytes));
 }
 
-// The build reads the map files in their order: level01.txt is level 1.
+// The compiled table against the map files, read again here with their
+// legend: level01.txt is level 1, and nothing is left out or added.
 TEST(BuiltInLevels, TableHoldsEveryMapFileInOrder) {
+  const shell::testing::MapFolder read = shell::testing::ReadMapFolder(VORMEL_LEVELS_DIR, "level", {kColumns, kRows});
+  EXPECT_EQ(read.legend.codeOf, LevelLegend().codeOf) << "the legend compiled in is legend.txt";
+  ASSERT_EQ(read.maps.size(), std::size_t(kBuiltInLevels));
   for (int i = 0; i < kBuiltInLevels; ++i) {
-    char path[512];
-    std::snprintf(path, sizeof path, "%s/level%02d.txt", VORMEL_LEVELS_DIR, i + 1);
-    SCOPED_TRACE(path);
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_TRUE(in) << "cannot read the map";
-    EXPECT_EQ(0, std::memcmp(BuiltInLevel(i), Map(text.str()).data(), kLevelBytes));
+    const shell::testing::MapFile& map = read.maps[std::size_t(i)];
+    SCOPED_TRACE(map.name);
+    char name[16];
+    std::snprintf(name, sizeof name, "level%02d.txt", i + 1);
+    EXPECT_EQ(map.name, name);
+    EXPECT_EQ(0, std::memcmp(BuiltInLevel(i), map.cells.data(), kLevelBytes));
   }
 }
 

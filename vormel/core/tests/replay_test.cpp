@@ -36,8 +36,8 @@ TEST_P(ClearingReplay, ClearsItsLevelFromTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInLevels, ClearingReplay, ::testing::Range(1, kBuiltInLevels + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Level" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& test) {
+                           return "Level" + std::to_string(test.param);
                          });
 
 }  // namespace

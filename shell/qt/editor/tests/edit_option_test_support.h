@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -119,7 +120,8 @@ class EditRun {
   }
 
   static inline EditRunSeen seen_;
-  static inline EditorWindow* editor_ = nullptr;
+  // Guarded: the window is freed with the program before the run returns.
+  static inline QPointer<EditorWindow> editor_;
 };
 
 // Runs with the working folder set to folder, so a relative level name is

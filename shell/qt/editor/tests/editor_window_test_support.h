@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -103,9 +104,10 @@ class ModalScript {
  private:
   void Poll(std::size_t step, QTimer* timer) {
     if (step != next_) return;
-    QWidget* modal = QApplication::activeModalWidget();
+    // Held as a guarded pointer: the answer may close and free the box.
+    const QPointer<QWidget> modal = QApplication::activeModalWidget();
     // A dialog whose box was just answered is active again for a moment.
-    if (!modal || std::find(answeredModals_.begin(), answeredModals_.end(), modal) != answeredModals_.end()) return;
+    if (!modal || Answered(modal)) return;
     answeredModals_.push_back(modal);
     ++next_;
     timer->stop();
@@ -116,11 +118,16 @@ class ModalScript {
     }
   }
 
+  // A box freed since its answer drops out of the list by itself, so a new
+  // box made at the same address is not taken for it.
+  bool Answered(QWidget* modal) const {
+    return std::find(answeredModals_.begin(), answeredModals_.end(), modal) != answeredModals_.end();
+  }
+
   // A modal window nobody will answer is closed after two seconds.
   void Watch() {
     QWidget* modal = QApplication::activeModalWidget();
-    const bool answered = std::find(answeredModals_.begin(), answeredModals_.end(), modal) != answeredModals_.end();
-    if (!modal || answered || next_ < answers_.size()) {
+    if (!modal || Answered(modal) || next_ < answers_.size()) {
       unanswered_ = 0;
       return;
     }
@@ -136,7 +143,7 @@ class ModalScript {
   std::vector<std::unique_ptr<QTimer>> timers_;
   int unanswered_ = 0;
   std::size_t next_ = 0;
-  std::vector<QWidget*> answeredModals_;
+  std::vector<QPointer<QWidget>> answeredModals_;
 };
 
 // Types path into a file dialog's name box and confirms it; proposed gets
