@@ -23,6 +23,11 @@ for game in vormel dinkett lurigo; do
   out=$("$dest/usr/bin/$game" --headless --ticks 3 --dump) || { echo "$game did not run"; fail=1; }
   case $out in *"\"game\":\"$game\""*) ;; *) echo "$game printed: $out"; fail=1 ;; esac
 done
+need usr/lib/arcade-trio/vormel-levels.dat
+need usr/lib/arcade-trio/dinkett-floors.dat
+# An installed set plays: the built-in levels as a level file, headless.
+"$dest/usr/bin/vormel" --headless --ticks 3 --levels "$dest/usr/lib/arcade-trio/vormel-levels.dat" >/dev/null ||
+  { echo "vormel did not play its installed level file"; fail=1; }
 for wav in TAK WA6 CLIA FALL JUMPING BOM3 DIE KACH STA FOOD EG KICK WIN BUY ERA ITM UTU; do
   need usr/lib/arcade-trio/$wav.WAV
 done
