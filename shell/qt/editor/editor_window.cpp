@@ -219,7 +219,8 @@ void EditorWindow::ShowStatus() {
   if (!statusText) return;
   const std::string pointer = core_->PointerText(pointer_.x(), pointer_.y());
   const QStringList lines = {QString::fromStdString(pointer), "Chosen: " + QString::fromStdString(core_->ChosenText())};
-  const int width = std::max(1, statusBar()->width() - 8);
+  // The window is as wide as the view, whether or not it has been laid out yet.
+  const int width = kViewSize - 12;
   const QString text = Elided(statusText->fontMetrics(), lines, width);
   if (statusText->text() != text) statusText->setText(text);
   if (pasteFloorItem) pasteFloorItem->setEnabled(core_->hasCopiedFloor());
