@@ -1,4 +1,5 @@
-# add_level_maps(<target> LEGEND <file> MAPS <files or globs...> COLUMNS <n> ROWS <n> OUTPUT <name.inc>)
+# add_level_maps(<target> LEGEND <file> MAPS <files or globs...> COLUMNS <n> ROWS <n> OUTPUT <name.inc>
+#                [LEVEL_FILE <path.dat> LEVEL_FILE_BYTES <n>])
 #
 # Reads a game's built-in level maps (the files MAPS names, sorted) with its
 # legend through mapc, and writes their cell codes, one map after another,
@@ -8,7 +9,7 @@
 # when a map or the legend changes; adding or removing a map is noticed at
 # the next build as well.
 function(add_level_maps target)
-  cmake_parse_arguments(M "" "LEGEND;COLUMNS;ROWS;OUTPUT" "MAPS" ${ARGN})
+  cmake_parse_arguments(M "" "LEGEND;COLUMNS;ROWS;OUTPUT;LEVEL_FILE;LEVEL_FILE_BYTES" "MAPS" ${ARGN})
   foreach(arg LEGEND MAPS COLUMNS ROWS OUTPUT)
     if(NOT DEFINED M_${arg})
       message(FATAL_ERROR "add_level_maps(${target}): ${arg} is missing")
@@ -26,10 +27,20 @@ function(add_level_maps target)
 
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/level_maps)
   set(out ${dir}/${M_OUTPUT})
+  set(outputs ${out})
+  set(level_file_args)
+  if(M_LEVEL_FILE)
+    if(NOT M_LEVEL_FILE_BYTES)
+      message(FATAL_ERROR "add_level_maps(${target}): LEVEL_FILE needs LEVEL_FILE_BYTES")
+    endif()
+    get_filename_component(level_file_dir ${M_LEVEL_FILE} DIRECTORY)
+    list(APPEND outputs ${M_LEVEL_FILE})
+    set(level_file_args --level-file ${M_LEVEL_FILE} --level-file-bytes ${M_LEVEL_FILE_BYTES})
+  endif()
   add_custom_command(
-    OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND mapc --columns ${M_COLUMNS} --rows ${M_ROWS} --legend ${M_LEGEND} --out ${out} ${maps}
+    OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir} ${level_file_dir}
+    COMMAND mapc --columns ${M_COLUMNS} --rows ${M_ROWS} --legend ${M_LEGEND} --out ${out} ${level_file_args} ${maps}
     DEPENDS mapc ${M_LEGEND} ${maps}
     COMMENT "Reading the level maps beside ${M_LEGEND}"
     VERBATIM)

@@ -35,12 +35,19 @@ while read -r game wav; do
   folder=$(dirname "$(readlink -f "$dest/usr/bin/$game")")
   [ -f "$folder/$wav" ] || { echo "$game plays $wav, which is not beside it in $folder"; fail=1; }
 done <<<"$cues"
-# That folder holds the programs and their sounds, nothing else.
+# That folder holds the programs, their sounds and the built-in level files,
+# nothing else.
 for file in "$dest/$app"/*; do
   name=$(basename "$file")
-  case " vormel dinkett lurigo " in *" $name "*) continue ;; esac
+  case " vormel dinkett lurigo vormel-levels.dat dinkett-floors.dat " in *" $name "*) continue ;; esac
   grep -q " $name\$" <<<"$cues" || { echo "$app/$name is neither a program nor a sound any game plays"; fail=1; }
 done
+
+need usr/lib/arcade-trio/vormel-levels.dat
+need usr/lib/arcade-trio/dinkett-floors.dat
+# An installed set plays: the built-in levels as a level file, headless.
+"$dest/usr/bin/vormel" --headless --ticks 3 --levels "$dest/usr/lib/arcade-trio/vormel-levels.dat" >/dev/null ||
+  { echo "vormel did not play its installed level file"; fail=1; }
 
 # Vormel's and Dinkett's launchers offer the level editor; Lurigo has none.
 for game in vormel dinkett lurigo; do

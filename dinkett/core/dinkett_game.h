@@ -24,7 +24,8 @@ class DinkettGame final : public shell::Game, public DinkettValues {
   // shell::Game
   std::size_t SaveRecordSize() const override { return record.bytes.size(); }
   void LoadProgress(const shell::SaveFile& file) override { record.Load(file); }
-  void SaveProgress(std::span<std::uint8_t> out) override { record.CopyTo(out); }
+  // While the editor's set is played, the run's own record is what is saved.
+  void SaveProgress(std::span<std::uint8_t> out) override { (playingEditorSet_ ? keptRecord_ : record).CopyTo(out); }
   void KeepBetterProgress(std::span<std::uint8_t> out, const shell::SaveFile& saved) const override {
     dinkett::KeepBetterProgress(out, saved);
   }
@@ -33,12 +34,18 @@ class DinkettGame final : public shell::Game, public DinkettValues {
   void Suicide() override { playerHit = true; }
   void SetStartLevel(int oneBased) override;
   void Dump(shell::JsonWriter& json) const override;
+  void UseLevelSet(const std::uint8_t* floors) override;
+  void LeaveEditorSet() override;
 
   // The level editor's floor set, 16 floors of 240 bytes, owned by the
   // editor; null when there is none.
   void SetEditorFloors(const std::uint8_t* floors) { editorFloors_ = floors; }
   // The editor's Play: five lives on one of its floors, recording nothing.
   void StartTestPlay(int floorIndex);
+  // The editor's Play Set: its 16 floors (a copy the editor keeps while they
+  // are played) from the title, with a record of their own, until F1, Reset
+  // or the next test play.
+  void PlayEditorSet(const std::uint8_t* floors);
 
   void StartFloor();
   void DrawStatusLine();
@@ -79,6 +86,13 @@ class DinkettGame final : public shell::Game, public DinkettValues {
   shell::Shell& shell_;
   const std::uint8_t* editorFloors_ = nullptr;
   int startLevel_ = 0;
+  // The sixteen floors played outside a test play: the built-in ones, or a
+  // set's (--levels, Play Set).
+  const std::uint8_t* playedFloors_ = nullptr;
+  const std::uint8_t* runFloors_ = nullptr;  // --levels: what F1 comes back to
+  // While the editor's set is played, the run's record waits here.
+  bool playingEditorSet_ = false;
+  DinkettRecord keptRecord_;
 };
 
 }  // namespace dinkett

@@ -34,6 +34,7 @@ const shell::GameProfile kProfile = {
     .hasSuicideItem = true,
     .saveNaming = shell::SaveNaming::ProgramExtension,
     .sheet = &SpriteSheet,
+    .levelFileBytes = kFloorSetBytes,
 };
 
 }  // namespace dinkett

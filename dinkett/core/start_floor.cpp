@@ -13,8 +13,9 @@ void DinkettGame::StartFloor() {
   FreeAll(actors);
   pickupsLeft = 0;
 
-  const std::uint8_t* source = shell_.testPlay && editorFloors_ ? editorFloors_ + editFloor * kFloorBytes
-                                                                : builtInFloors.data() + level * kFloorBytes;
+  const std::uint8_t* floors = playedFloors_ ? playedFloors_ : builtInFloors.data();
+  const std::uint8_t* source =
+      shell_.testPlay && editorFloors_ ? editorFloors_ + editFloor * kFloorBytes : floors + level * kFloorBytes;
   int actorsPlaced = 0;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {

@@ -52,6 +52,9 @@ struct GameProfile {
   bool hasSuicideItem;  // Dinkett and Lurigo show "Suicide"
   SaveNaming saveNaming;
   const SheetImage& (*sheet)();
+  // The size of the game's level file (its editor's whole floor set); 0 for
+  // a game without level files.
+  std::size_t levelFileBytes = 0;
 };
 
 // The state every game shares: surfaces, input flags, sound, random numbers,
@@ -125,6 +128,13 @@ class Game {
   virtual void Suicide() {}
   // The 1-based level, floor or round a new game from the title begins at.
   virtual void SetStartLevel(int oneBased) = 0;
+  // --levels: the floors of a level file (profile.levelFileBytes bytes,
+  // outliving the game) are played in place of the built-in levels for the
+  // whole run. Called before SetStartLevel and the start.
+  virtual void UseLevelSet(const std::uint8_t* /*floors*/) {}
+  // F1 and Reset: a set the editor's "Play Set" started gives way to the
+  // levels the run plays otherwise.
+  virtual void LeaveEditorSet() {}
   // Every value the game's rules name, as fields of the open JSON object.
   virtual void Dump(JsonWriter& json) const = 0;
 };

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "dump_text.h"
+#include "levels_option.h"
 #include "png_writer.h"
 #include "replay_file.h"
 
@@ -83,14 +84,20 @@ int RunHeadless(const GameProfile& profile, const GameFactory& factory, const Ru
     std::cerr << profile.id << ": " << error << "\n";
     return 2;
   }
+  std::vector<std::uint8_t> levels;
+  if (!LoadOptionLevels(options, profile, system, levels, error)) {
+    std::cerr << profile.id << ": " << error << "\n";
+    return 2;
+  }
   HeadlessPlatform platform;
   Shell shell(profile, platform);
   std::unique_ptr<Game> game = factory(shell);
   GameProgram program(shell, *game, system);
   platform.SetProgram(&program);
+  if (!levels.empty()) game->UseLevelSet(levels.data());
   if (options.level) game->SetStartLevel(*options.level);
 
-  program.Start(SeedFor(options), system.ProgramPath(), options.saveFilePath);
+  program.Start(SeedFor(options), system.ProgramPath(), RunSavePath(options, options.saveFilePath));
   program.SetReplay(&replay);
   if (!options.recordPath.empty()) program.StartRecording();
 
@@ -131,13 +138,18 @@ int ProgramMain(int argc, char** argv, const GameProfile& profile, const GameFac
     return 0;
   }
   if (options.headless) return RunHeadless(profile, factory, options, system);
-  // A bad replay is refused before any window opens, and read only this once.
+  // A bad replay or level file is refused before any window opens, and read only this once.
   Replay replay;
   if (!LoadOptionReplay(options, system, replay, error)) {
     std::cerr << profile.id << ": " << error << "\n";
     return 2;
   }
-  return runWindowed(argc, argv, options, replay, system);
+  RunOptions windowed = options;
+  if (!LoadOptionLevels(options, profile, system, windowed.levelFloors, error)) {
+    std::cerr << profile.id << ": " << error << "\n";
+    return 2;
+  }
+  return runWindowed(argc, argv, windowed, replay, system);
 }
 
 }  // namespace shell

@@ -88,6 +88,7 @@ void GameProgram::Poll() {
   if (Held(keys, KeySpace)) input.fire = true;
   if (Held(keys, KeyEscape)) platform.CloseMainWindow();
   if (Held(keys, KeyF1)) {
+    game_.LeaveEditorSet();
     shell_.testPlay = true;
     game_.ShowTitle();
   }

@@ -43,7 +43,10 @@ class GameProgram {
   // written for either reason: saveError() then says why.
   bool Close();
 
-  void Reset() { game_.ShowTitle(); }
+  void Reset() {
+    game_.LeaveEditorSet();
+    game_.ShowTitle();
+  }
   void ToggleSound() { shell_.sound.Toggle(); }
   void Suicide() { game_.Suicide(); }
 

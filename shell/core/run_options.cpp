@@ -46,6 +46,8 @@ const OptionRow kOptionRows[] = {
        o.edit = true;
        if (!word.empty()) o.editFilePath = word;
      }},
+    {"--levels", "FILE", "play level file FILE's floors in place of the built-in ones (Vormel, Dinkett)",
+     Takes::FileName, 0, 0, [](RunOptions& o, const std::string& word, long long) { o.levelsPath = word; }},
     {"--tick-log", "FILE", "write each tick's time and its deadline (monotonic ns) to FILE (windowed)", Takes::FileName,
      0, 0, [](RunOptions& o, const std::string& word, long long) { o.tickLogPath = word; }},
     {"--version", "", "print the version and exit", Takes::Nothing, 0, 0,

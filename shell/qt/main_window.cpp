@@ -13,6 +13,7 @@
 #include <iostream>
 #include <utility>
 
+#include "shell/core/levels_option.h"
 #include "shell/posix/end_signals.h"
 
 namespace shell::qt {
@@ -33,6 +34,8 @@ TForm1::TForm1(const GameProfile& profile, const GameFactory& factory, const Run
   shell_ = std::make_unique<Shell>(profile_, *this);
   game_ = factory(*shell_);
   program_ = std::make_unique<GameProgram>(*shell_, *game_, system_);
+  // --levels: the floors live in options_, as long as the window.
+  if (!options_.levelFloors.empty()) game_->UseLevelSet(options_.levelFloors.data());
   if (options_.level) game_->SetStartLevel(*options_.level);
 
   setWindowTitle(QString::fromUtf8(profile_.caption));
@@ -114,7 +117,7 @@ void TForm1::FormCreate() {
   const std::string savePath =
       options_.saveFilePath.empty() ? ChooseSavePath(profile_, system_, programPath, &problem) : options_.saveFilePath;
   if (!problem.empty()) std::cerr << profile_.id << ": " << problem << "\n";
-  program_->Start(SeedFor(options_), programPath, savePath);
+  program_->Start(SeedFor(options_), programPath, RunSavePath(options_, savePath));
   // A replay holds the keys while it lasts, then the keyboard takes over.
   program_->SetReplay(&replay_);
   if (!options_.recordPath.empty()) program_->StartRecording();

@@ -44,7 +44,11 @@ void VormelGame::StartLevel() {
 // A test play reads the editor's floor in place: edits made meanwhile show
 // at the next restart.
 const std::uint8_t* VormelGame::LevelSource() const {
-  if (!shell_.testPlay) return BuiltInLevel(levelIndex);
+  if (!shell_.testPlay) {
+    if (!playedSet_) return BuiltInLevel(levelIndex);
+    const int floor = levelIndex < 0 ? 0 : levelIndex >= kEditorFloors ? kEditorFloors - 1 : levelIndex;
+    return playedSet_ + floor * kLevelBytes;
+  }
   if (editorFloors_ == nullptr || testFloor < 0 || testFloor >= kEditorFloors) return kEmptyFloor;
   return editorFloors_ + testFloor * kLevelBytes;
 }

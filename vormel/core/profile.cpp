@@ -39,6 +39,7 @@ const shell::GameProfile kProfile = {
     .hasSuicideItem = false,
     .saveNaming = shell::SaveNaming::FixedName,
     .sheet = &SpriteSheet,
+    .levelFileBytes = kEditorFloors * kLevelBytes,
 };
 
 }  // namespace vormel

@@ -145,7 +145,7 @@ void VormelGame::ClearLevel() {
 
   if (shell_.testPlay) {
     ++testFloor;
-  } else if (levelIndex >= kLastLevel) {
+  } else if (levelIndex >= lastLevel_) {
     gameState = StateEndingWait;
   } else {
     // On to the next level; the title then offers it under "Continue".

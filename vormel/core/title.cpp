@@ -36,12 +36,12 @@ void VormelGame::ShowTitle() {
 // "Continue" the highest level reached.
 void VormelGame::ChooseLevelOfNextGame() {
   if (titleChoice == 0) {
-    levelIndex = startLevel_;
+    levelIndex = startLevel_ > lastLevel_ ? lastLevel_ : startLevel_;
     return;
   }
   // The save file may hold any byte here.
   int reached = progress.levelReached;
-  levelIndex = reached < 0 ? 0 : reached > kLastLevel ? kLastLevel : reached;
+  levelIndex = reached < 0 ? 0 : reached > lastLevel_ ? lastLevel_ : reached;
 }
 
 void VormelGame::DrawStatusLine() {

@@ -142,7 +142,10 @@ class VormelGame final : public shell::Game, public VormelValues {
   // shell::Game
   std::size_t SaveRecordSize() const override { return std::tuple_size_v<VormelRecord>; }
   void LoadProgress(const shell::SaveFile& file) override { DecodeSaveFile(file, progress); }
-  void SaveProgress(std::span<std::uint8_t> record) override { EncodeSaveFile(progress, record); }
+  // While the editor's set is played, the run's own progress is what is saved.
+  void SaveProgress(std::span<std::uint8_t> record) override {
+    EncodeSaveFile(playingEditorSet_ ? keptProgress_ : progress, record);
+  }
   void KeepBetterProgress(std::span<std::uint8_t> record, const shell::SaveFile& saved) const override {
     vormel::KeepBetterProgress(record, saved);
   }
@@ -151,12 +154,21 @@ class VormelGame final : public shell::Game, public VormelValues {
   void Step() override;
   void SetStartLevel(int oneBased) override;
   void Dump(shell::JsonWriter& json) const override;
+  void UseLevelSet(const std::uint8_t* floors) override;
+  void LeaveEditorSet() override;
 
   // The level editor's floor set (30 floors of 240 bytes), owned by the
   // editor; null when there is none.
   void SetEditorFloors(const std::uint8_t* floors) { editorFloors_ = floors; }
   // The editor's Play: a test round of one of its floors.
   void StartTestPlay(int floorIndex);
+  // The editor's Play Set: its 30 floors (a copy the editor keeps while they
+  // are played) from the title, with progress of their own, until F1, Reset
+  // or the next test play.
+  void PlayEditorSet(const std::uint8_t* floors);
+  // The level that leads to the ending: the tenth, or a set's last floor
+  // that holds a start cell.
+  int lastLevel() const { return lastLevel_; }
 
   void StartLevel();
   void DrawStatusLine();
@@ -218,9 +230,21 @@ class VormelGame final : public shell::Game, public VormelValues {
   void DrawText(int column, int row, const char* text) { shell_.DrawString(column, row, text); }
   void DrawTextCentred(int row, const char* text) { shell_.DrawStringCentred(row, text); }
 
+  // Floor after floor, as the built-in levels are played.
+  void PlaySet(const std::uint8_t* floors);
+
   shell::Shell& shell_;
   const std::uint8_t* editorFloors_ = nullptr;
-  int startLevel_ = 0;  // the level "Start" begins
+  int startLevel_ = 0;  // the level "Start" begins, before the set's end caps it
+  // The levels played outside a test play: null for the built-in table, or
+  // a set of 30 floors.
+  const std::uint8_t* playedSet_ = nullptr;
+  int lastLevel_ = kLastLevel;
+  const std::uint8_t* runSet_ = nullptr;  // --levels: what F1 comes back to
+  // While the editor's set is played, the run's progress waits here.
+  bool playingEditorSet_ = false;
+  VormelProgress keptProgress_;
+  int keptTitleChoice_ = 0;
   // This tick's touch reference cell as coordinates, and the player's
   // x offset in its cell measured before the touches.
   int touchBaseX_ = 0;

@@ -185,7 +185,7 @@ void FloorEditor::ShowChange(const UndoStep& step) {
   DrawFloor();
 }
 
-FileResult FloorEditor::Load(const std::string& path, bool usersFile) {
+FileResult FloorEditor::Load(const std::string& path, LoadKind kind) {
   // Read aside first: a read that fails half-way must not leave half a set.
   std::vector<std::uint8_t> bytes(layout_.setBytes());
   std::string reason;
@@ -201,11 +201,66 @@ FileResult FloorEditor::Load(const std::string& path, bool usersFile) {
   history_.EndStep();
   // A short file replaces only its own bytes: edits beyond them are still
   // not in any file.
-  if (usersFile && (std::size_t(count) == bytes.size() || !wasModified)) history_.MarkSaved();
-  fileName_ = usersFile ? path : std::string();
+  if (kind != LoadKind::Recovered && (std::size_t(count) == bytes.size() || !wasModified)) history_.MarkSaved();
+  fileName_ = kind == LoadKind::UsersFile ? path : std::string();
   floorIndex_ = 0;
   DrawFloor();
   return {};
+}
+
+void FloorEditor::PlaySet() {
+  if (!playedSet_) playedSet_ = std::make_unique<std::uint8_t[]>(layout_.setBytes());
+  std::copy_n(floors_.get(), layout_.setBytes(), playedSet_.get());
+  StartSetPlay(playedSet_.get());
+}
+
+void FloorEditor::CopyFloor() {
+  std::copy_n(shownFloor(), kFloorBytes, copiedFloor_.begin());
+  hasCopiedFloor_ = true;
+}
+
+void FloorEditor::PasteFloor() {
+  if (hasCopiedFloor_) ReplaceShownFloor(copiedFloor_.data());
+}
+
+void FloorEditor::MirrorFloor() {
+  std::array<std::uint8_t, kFloorBytes> mirrored;
+  const std::uint8_t* floor = shownFloor();
+  for (int cy = 0; cy < kFloorRows; ++cy)
+    for (int cx = 0; cx < kFloorColumns; ++cx) {
+      const std::uint8_t code = floor[cy * kFloorColumns + kFloorColumns - 1 - cx];
+      mirrored[std::size_t(cy * kFloorColumns + cx)] = layout_.mirrored ? layout_.mirrored(code) : code;
+    }
+  ReplaceShownFloor(mirrored.data());
+}
+
+void FloorEditor::ReplaceShownFloor(const std::uint8_t* floor) {
+  history_.EndStep();
+  const std::size_t start = std::size_t(floorIndex_) * kFloorBytes;
+  for (std::size_t at = 0; at < std::size_t(kFloorBytes); ++at) {
+    history_.Record(start + at, floors_[start + at], floor[at]);
+    floors_[start + at] = floor[at];
+  }
+  history_.EndStep();
+  DrawFloor();
+}
+
+std::string FloorEditor::CodeName(int code) const {
+  const std::string number = " (" + std::to_string(code) + ")";
+  if (code < 0 || code >= layout_.knownCodes()) return "Unknown" + number;
+  if (!layout_.names) return "Code" + number;
+  std::string name = layout_.names[code];
+  // Names are written as the legend has them, in lower case.
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
+  return name + number;
+}
+
+std::string FloorEditor::PointerText(int x, int y) const {
+  if (x < 0 || y < 0 || x >= kViewSize || y >= kViewSize) return {};
+  const int column = x / kViewCell;
+  if (y < kViewCell) return "Palette: " + CodeName(kPaletteColumns * paletteRow_ + column);
+  const int row = y / kViewCell - 1;
+  return CodeName(Cell(column, row)) + " at " + std::to_string(column) + ", " + std::to_string(row);
 }
 
 FileResult FloorEditor::Save(const std::string& path) {

@@ -6,7 +6,8 @@
 
 namespace shell::editor {
 
-// GameType offers SetEditorFloors(const std::uint8_t*) and StartTestPlay(int).
+// GameType offers SetEditorFloors(const std::uint8_t*), StartTestPlay(int),
+// PlayEditorSet(const std::uint8_t*) and LeaveEditorSet().
 template <typename GameType, const EditorLayout& kLayout>
 class GameEditor final : public FloorEditor {
  public:
@@ -16,10 +17,15 @@ class GameEditor final : public FloorEditor {
       : FloorEditor(kLayout, sheet, host, system), game_(game) {
     game_.SetEditorFloors(floors());
   }
-  ~GameEditor() override { game_.SetEditorFloors(nullptr); }
+  // The game lets go of the floors and of the copy Play Set handed it.
+  ~GameEditor() override {
+    game_.LeaveEditorSet();
+    game_.SetEditorFloors(nullptr);
+  }
 
  protected:
   void StartTestPlay(int floorIndex) override { game_.StartTestPlay(floorIndex); }
+  void StartSetPlay(const std::uint8_t* floors) override { game_.PlayEditorSet(floors); }
 
  private:
   GameType& game_;

@@ -24,6 +24,7 @@ TEST(RunOptions, HelpIsMadeFromTheTableInItsColumns) {
             "  --screenshot FILE  at the end, write the 160x160 screen as a PNG\n"
             "  --save-file PATH   read and write the save record at PATH\n"
             "  --edit [FILE]      start with the level editor shown (Vormel, Dinkett), FILE opened\n"
+            "  --levels FILE      play level file FILE's floors in place of the built-in ones (Vormel, Dinkett)\n"
             "  --tick-log FILE    write each tick's time and its deadline (monotonic ns) to FILE (windowed)\n"
             "  --version          print the version and exit\n"
             "  --help             print this help and exit\n"
@@ -93,9 +94,9 @@ TEST(RunOptions, ValuesAreTakenAsTheyCome) {
 }
 
 TEST(RunOptions, AcceptsTheDocumentedOptionsAndNamesBadOnes) {
-  const char* good[] = {"vormel", "--headless",  "--seed", "42",           "--level",
-                        "3",      "--ticks",     "100",    "--dump",       "--replay",
-                        "a.txt",  "--save-file", "v.sav",  "--screenshot", "s.png"};
+  const char* good[] = {"vormel",  "--headless",   "--seed", "42",       "--level", "3",
+                        "--ticks", "100",          "--dump", "--replay", "a.txt",   "--save-file",
+                        "v.sav",   "--screenshot", "s.png",  "--levels", "set.dat"};
   RunOptions options;
   std::string error;
   ASSERT_TRUE(ParseRunOptions(int(std::size(good)), good, options, error)) << error;
@@ -104,6 +105,8 @@ TEST(RunOptions, AcceptsTheDocumentedOptionsAndNamesBadOnes) {
   EXPECT_EQ(*options.level, 3);
   EXPECT_EQ(*options.ticks, 100);
   EXPECT_EQ(options.replayPath, "a.txt");
+  EXPECT_EQ(options.levelsPath, "set.dat");
+  EXPECT_TRUE(options.levelFloors.empty()) << "the parser reads no file";
   EXPECT_FALSE(options.edit);
 
   const char* edits[][3] = {{"g", "--edit", "my.dat"}, {"g", "--edit", "--dump"}};
@@ -125,6 +128,7 @@ TEST(RunOptions, AcceptsTheDocumentedOptionsAndNamesBadOnes) {
       {{"g", "--ticks", "ten"}, "--ticks takes a whole number from 0 to 1000000000000, not 'ten'"},
       {{"g", "--level", "0"}, "--level takes a whole number from 1 to 9999, not '0'"},
       {{"g", "--replay"}, "--replay needs a file name"},
+      {{"g", "--levels"}, "--levels needs a file name"},
   };
   for (const BadWords& c : cases) {
     SCOPED_TRACE(c.expected);

@@ -1,11 +1,16 @@
 #include "shell/qt/editor/editor_window.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -39,6 +44,9 @@ const ItemEntry kFileItems[] = {
     {&EditorWindow::playItem, "&Play", Qt::Key_F4, &EditorWindow::Play1Click},
     {nullptr, "-", Qt::Key_unknown, nullptr},
     {&EditorWindow::quitItem, "&Quit", Qt::CTRL | Qt::Key_Q, &EditorWindow::Quit1Click},
+    {nullptr, "-", Qt::Key_unknown, nullptr},
+    {&EditorWindow::openBuiltInItem, "Open &Built-in Levels", Qt::Key_unknown, &EditorWindow::OpenBuiltIn1Click},
+    {&EditorWindow::playSetItem, "Play S&et", Qt::SHIFT | Qt::Key_F4, &EditorWindow::PlaySet1Click},
 };
 
 const ItemEntry kEditItems[] = {
@@ -48,11 +56,20 @@ const ItemEntry kEditItems[] = {
     {&EditorWindow::clearItem, "&Clear", Qt::Key_unknown, &EditorWindow::Clear1Click},
     {&EditorWindow::undoItem, "Undo", Qt::CTRL | Qt::Key_Z, &EditorWindow::Undo1Click},
     {&EditorWindow::redoItem, "Redo", Qt::CTRL | Qt::Key_Y, &EditorWindow::Redo1Click},
+    {nullptr, "-", Qt::Key_unknown, nullptr},
+    {&EditorWindow::copyFloorItem, "C&opy Floor", Qt::CTRL | Qt::Key_C, &EditorWindow::CopyFloor1Click},
+    {&EditorWindow::pasteFloorItem, "P&aste Floor", Qt::CTRL | Qt::Key_V, &EditorWindow::PasteFloor1Click},
+    {&EditorWindow::mirrorFloorItem, "&Mirror Floor", Qt::Key_unknown, &EditorWindow::MirrorFloor1Click},
+};
+
+const ItemEntry kViewItems[] = {
+    {&EditorWindow::gridItem, "&Grid", Qt::CTRL | Qt::Key_G, &EditorWindow::Grid1Click},
 };
 
 const MenuEntry kMenus[] = {
     {&EditorWindow::fileMenu, "&File", kFileItems, int(std::size(kFileItems))},
     {&EditorWindow::editMenu, "&Edit", kEditItems, int(std::size(kEditItems))},
+    {&EditorWindow::viewMenu, "&View", kViewItems, int(std::size(kViewItems))},
 };
 
 struct KeyEntry {
@@ -69,6 +86,42 @@ const KeyEntry kKeys[] = {
 const char kCaption[] = "Edit Mode";
 const char kLevelFilter[] = "*.dat";
 const char kLevelSuffix[] = "dat";
+
+// Thin lines between the floor's cells, drawn over the view; the mouse
+// goes through to the view beneath.
+class GridOverlay final : public QWidget {
+ public:
+  explicit GridOverlay(QWidget* view) : QWidget(view) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(view->rect());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    // Grey at half strength: seen on black floors and on bright blocks alike.
+    painter.setPen(QColor(128, 128, 128, 128));
+    const double across = double(width()) / editor::kViewSize;
+    const double down = double(height()) / editor::kViewSize;
+    const int top = int(editor::kViewCell * down);
+    for (int column = 1; column < editor::kFloorColumns; ++column) {
+      const int x = int(editor::kViewCell * column * across);
+      painter.drawLine(x, top, x, height() - 1);
+    }
+    for (int row = 1; row <= editor::kFloorRows; ++row) {
+      const int y = int(editor::kViewCell * row * down);
+      painter.drawLine(0, y, width() - 1, y);
+    }
+  }
+};
+
+// Each line of text cut to width with "...", so a long name never widens the
+// fixed window.
+QString Elided(const QFontMetrics& metrics, const QStringList& lines, int width) {
+  QStringList cut;
+  for (const QString& line : lines) cut << metrics.elidedText(line, Qt::ElideRight, width);
+  return cut.join('\n');
+}
 
 editor::MouseButton ButtonOf(Qt::MouseButton button) {
   switch (button) {
@@ -99,6 +152,7 @@ void EditorWindow::Attach(editor::FloorEditor& core) {
   Image1->installEventFilter(this);
   setCentralWidget(Image1);
   BuildMenus();
+  BuildStatusLine();
   // A fixed border: the window is exactly the menu bar over the 256x256 view.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -138,6 +192,66 @@ void EditorWindow::BuildMenus() {
       this->*item.component = action;
     }
   }
+  gridItem->setCheckable(true);       // off at first
+  pasteFloorItem->setEnabled(false);  // until a floor is copied
+}
+
+void EditorWindow::BuildStatusLine() {
+  statusText = new QLabel(this);
+  // The label may be cut, never widen the window: the view sets its width.
+  statusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  statusText->setMinimumHeight(2 * statusText->fontMetrics().lineSpacing());
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(statusText, 1);
+  Image1->setMouseTracking(true);
+  grid_ = new GridOverlay(Image1);
+  grid_->hide();
+  // The palette's tooltips come from the view's events.
+  Image1->setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
+void EditorWindow::Present() {
+  Image1->Present();
+  ShowStatus();
+}
+
+void EditorWindow::ShowStatus() {
+  if (!statusText) return;
+  const std::string pointer = core_->PointerText(pointer_.x(), pointer_.y());
+  const QStringList lines = {QString::fromStdString(pointer), "Chosen: " + QString::fromStdString(core_->ChosenText())};
+  // The window is as wide as the view, whether or not it has been laid out yet.
+  const int width = kViewSize - 12;
+  const QString text = Elided(statusText->fontMetrics(), lines, width);
+  if (statusText->text() != text) statusText->setText(text);
+  if (pasteFloorItem) pasteFloorItem->setEnabled(core_->hasCopiedFloor());
+}
+
+void EditorWindow::ShowPaletteTip(QHelpEvent* event) {
+  const int x = event->pos().x() * kViewSize / std::max(1, Image1->width());
+  const int y = event->pos().y() * kViewSize / std::max(1, Image1->height());
+  if (y < 0 || y >= editor::kViewCell || x < 0 || x >= kViewSize) {
+    QToolTip::hideText();
+    return;
+  }
+  const int code = editor::kPaletteColumns * core_->paletteRow() + x / editor::kViewCell;
+  QToolTip::showText(event->globalPos(), QString::fromStdString(core_->CodeName(code)), Image1);
+}
+
+void EditorWindow::CopyFloor1Click() {
+  core_->CopyFloor();
+  ShowStatus();
+}
+
+void EditorWindow::OpenBuiltIn1Click() {
+  const std::string path = form_.shell().programDir + core_->layout().builtInFile;
+  const editor::FileResult result = core_->OpenBuiltIn(path);
+  if (!result.ok) ReportFailure(result);
+}
+
+void EditorWindow::Grid1Click() {
+  // The window lives as long as the program: the choice lasts the session.
+  grid_->setGeometry(Image1->rect());
+  grid_->setVisible(gridItem->isChecked());
 }
 
 QFileDialog* EditorWindow::MakeDialog(const char* title, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode) {
@@ -180,7 +294,9 @@ void EditorWindow::OpenSet(const std::string& path) {
 
 bool EditorWindow::SaveSet() {
   QFileDialog* dialog = SaveDialog();
-  if (!core_->fileName().empty()) dialog->selectFile(QFile::decodeName(core_->fileName().c_str()));
+  // A set from no file of the user's (the built-in levels, a recovered set)
+  // proposes no name, not the last one.
+  dialog->selectFile(QFile::decodeName(core_->fileName().c_str()));
   if (dialog->exec() != QDialog::Accepted) return false;
   const QStringList chosen = dialog->selectedFiles();
   if (chosen.isEmpty()) return false;
@@ -274,6 +390,15 @@ void EditorWindow::keyPressEvent(QKeyEvent* event) {
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != Image1) return QMainWindow::eventFilter(watched, event);
   const QEvent::Type type = event->type();
+  if (type == QEvent::ToolTip) {
+    ShowPaletteTip(static_cast<QHelpEvent*>(event));
+    return true;
+  }
+  if (type == QEvent::Leave) {
+    pointer_ = {-1, -1};
+    ShowStatus();
+    return QMainWindow::eventFilter(watched, event);
+  }
   if (type == QEvent::MouseButtonRelease) {
     // Ends the undo step of the press and its drag.
     core_->MouseUp();
@@ -288,12 +413,14 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
   const int height = std::max(1, Image1->height());
   const int x = int(std::floor(mouse->position().x() * kViewSize / width));
   const int y = int(std::floor(mouse->position().y() * kViewSize / height));
+  pointer_ = {x, y};
   if (type == QEvent::MouseMove) {
     core_->MouseMove({(mouse->buttons() & Qt::LeftButton) != 0, (mouse->buttons() & Qt::RightButton) != 0}, x, y);
   } else {
     // A double click is a second press, as it is to the player's hand.
     core_->MouseDown(ButtonOf(mouse->button()), (mouse->modifiers() & Qt::ShiftModifier) != 0, x, y);
   }
+  ShowStatus();
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -225,9 +226,16 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
 
   QStringList bar;
   for (QAction* menu : editor.menuBar()->actions()) bar << menu->text();
-  EXPECT_EQ(bar, (QStringList{"&File", "&Edit"}));
-  EXPECT_EQ(Captions(editor.fileMenu), (QStringList{"&Open", "&Save", "&Play", "-", "&Quit"}));
-  EXPECT_EQ(Captions(editor.editMenu), (QStringList{"&Next Floor", "&Back", "-", "&Clear", "Undo", "Redo"}));
+  // The rules' items first, as the rules have them; ours after them.
+  EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "&View"}));
+  EXPECT_EQ(Captions(editor.fileMenu),
+            (QStringList{"&Open", "&Save", "&Play", "-", "&Quit", "-", "Open &Built-in Levels", "Play S&et"}));
+  EXPECT_EQ(Captions(editor.editMenu), (QStringList{"&Next Floor", "&Back", "-", "&Clear", "Undo", "Redo", "-",
+                                                    "C&opy Floor", "P&aste Floor", "&Mirror Floor"}));
+  EXPECT_EQ(Captions(editor.viewMenu), (QStringList{"&Grid"}));
+  EXPECT_TRUE(editor.gridItem->isCheckable());
+  EXPECT_FALSE(editor.gridItem->isChecked()) << "no grid at first";
+  EXPECT_FALSE(editor.pasteFloorItem->isEnabled()) << "nothing copied yet";
   struct Shortcut {
     QAction* item;
     QKeySequence keys;
@@ -238,7 +246,12 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
         Shortcut{editor.quitItem, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         Shortcut{editor.nextFloorItem, QKeySequence(Qt::Key_F7)}, Shortcut{editor.backItem, QKeySequence(Qt::Key_F6)},
         Shortcut{editor.clearItem, QKeySequence()}, Shortcut{editor.undoItem, QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        Shortcut{editor.redoItem, QKeySequence(Qt::CTRL | Qt::Key_Y)}})
+        Shortcut{editor.redoItem, QKeySequence(Qt::CTRL | Qt::Key_Y)}, Shortcut{editor.openBuiltInItem, QKeySequence()},
+        Shortcut{editor.playSetItem, QKeySequence(Qt::SHIFT | Qt::Key_F4)},
+        Shortcut{editor.copyFloorItem, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        Shortcut{editor.pasteFloorItem, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        Shortcut{editor.mirrorFloorItem, QKeySequence()},
+        Shortcut{editor.gridItem, QKeySequence(Qt::CTRL | Qt::Key_G)}})
     EXPECT_EQ(s.item->shortcut(), s.keys) << s.item->text().toStdString();
 
   // The dialogs are made on first use, once.
@@ -273,6 +286,9 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
   EXPECT_EQ(editor.Image1->size(), QSize(editor::kViewSize, editor::kViewSize));
   EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
   EXPECT_EQ(editor.size().width(), editor::kViewSize);
+  // The status line lies below the view, outside its 256x256 pixels.
+  EXPECT_GE(editor.statusText->mapTo(&editor, QPoint(0, 0)).y(),
+            editor.Image1->mapTo(&editor, QPoint(0, editor::kViewSize)).y());
   editor.quitItem->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(editor.isVisible());

@@ -25,6 +25,7 @@ struct EditedGame : shell::testing::FakeGame {
   using FakeGame::FakeGame;
   void SetEditorFloors(const std::uint8_t*) {}
   void StartTestPlay(int) {}
+  void PlayEditorSet(const std::uint8_t*) {}
 };
 using MadeUpWindow = GameEditorWindow<editor::GameEditor<EditedGame, editor::testing::kLayout>>;
 using MadeUpProgram = testing::Program<EditedGame, MadeUpWindow>;
