@@ -2,39 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
 #include <unordered_map>
 
-#include "shell/core/program.h"
-#include "shell/core/quiet_platform.h"
+#include "search_game.h"
 #include "shell/core/replay.h"
-#include "vormel/core/profile.h"
-#include "vormel/core/vormel_game.h"
 
 namespace vormel_solver {
 namespace {
 
-using shell::KeyBit;
 using shell::KeySet;
-
-// The inputs that matter in play: stand, walk either way, each with or
-// without the jump button.
-constexpr KeySet kActions[] = {
-    0,
-    KeyBit(shell::KeyRight),
-    KeyBit(shell::KeyLeft),
-    KeyBit(shell::KeyZ),
-    KeySet(KeyBit(shell::KeyRight) | KeyBit(shell::KeyZ)),
-    KeySet(KeyBit(shell::KeyLeft) | KeyBit(shell::KeyZ)),
-};
-constexpr int kActionCount = int(std::size(kActions));
-
-// Everything a tick reads: the game's values and the shell's few.
-struct Snapshot {
-  vormel::VormelValues values;
-  std::uint32_t random = 0;
-  bool fireLatch = false;
-};
 
 struct Candidate {
   int parent;
@@ -63,8 +40,9 @@ std::uint64_t CellsHash(const vormel::VormelValues& v) {
 }
 
 // What decides the rest of the level; score, popups and fragments do not.
-std::uint64_t StateKey(const vormel::VormelValues& v, std::uint64_t cellsHash) {
-  std::uint64_t h = cellsHash;
+// The random numbers do: they time the shooters' shots.
+std::uint64_t StateKey(const vormel::VormelValues& v, std::uint64_t cellsHash, std::uint32_t random) {
+  std::uint64_t h = Mix(cellsHash, random);
   for (int x : {v.playerX, v.playerY, v.playerVX, v.playerVY, v.playerFrame, v.walkSpeed, int(v.canAirJump),
                 int(v.onActor), int(v.warpCooldown), v.itemsLeft, v.exitFrame, int(v.latchA), int(v.bombTimer)})
     h = Mix(h, std::uint64_t(std::uint32_t(x)));
@@ -75,6 +53,9 @@ std::uint64_t StateKey(const vormel::VormelValues& v, std::uint64_t cellsHash) {
   }
   for (const vormel::Bullet& b : v.bullets)
     if (b.active) h = Mix(Mix(Mix(h, std::uint64_t(b.x)), std::uint64_t(b.y)), std::uint64_t(b.dir + 2));
+  for (const vormel::Shot& s : v.shots)
+    if (s.active)
+      for (int x : {s.x, s.y, s.vx, s.vy}) h = Mix(h, std::uint64_t(std::uint32_t(x)));
   return h;
 }
 
@@ -93,8 +74,10 @@ int Distance(const vormel::VormelValues& v) {
     return best;
   }
   for (int cy = 0; cy < vormel::kRows; ++cy)
-    for (int cx = 0; cx < vormel::kColumns; ++cx)
-      if (v.cells[std::size_t(cy * vormel::kColumns + cx)] == vormel::CellItem) consider(cx, cy);
+    for (int cx = 0; cx < vormel::kColumns; ++cx) {
+      const int code = v.cells[std::size_t(cy * vormel::kColumns + cx)];
+      if (code == vormel::CellItem || code == vormel::CellBurst) consider(cx, cy);
+    }
   for (const vormel::Actor& a : v.actors)
     if (a.kind == vormel::ActorRingH || a.kind == vormel::ActorRingV)
       consider((a.x + 5) / vormel::kCellSize, (a.y + 5) / vormel::kCellSize);
@@ -112,26 +95,19 @@ std::uint64_t Bucket(const vormel::VormelValues& v, std::uint64_t cellsHash) {
 
 class Search {
  public:
-  explicit Search(const SolverOptions& options) : options_(options), shell_(vormel::kProfile, platform_) {
-    game_ = std::make_unique<vormel::VormelGame>(shell_);
-    program_ = std::make_unique<shell::GameProgram>(shell_, *game_);
-    game_->SetStartLevel(options.level);
-    program_->Start(options.seed, "/nonexistent/vormel", "");
-    shell_.sound.Toggle();  // no cue paths to build
-  }
+  explicit Search(const SolverOptions& options) : options_(options), game_(options.level, options.seed) {}
 
   SolverResult Run() {
     SolverResult result;
-    // From the title, as a replay starts: a tick to let go of the fire
-    // button, then fire.
-    for (KeySet keys : {KeySet(0), KeyBit(shell::KeySpace)}) {
-      Tick(keys);
-      prefix_.push_back(keys);
-    }
-    if (game_->gameState != vormel::StatePlay) return result;
+    game_.StartFromTitle(prefix_);
+    if (game_.values().gameState != vormel::StatePlay) return result;
+    const std::size_t titleTicks = prefix_.size();
+    game_.PlayOpening(options_.opening, prefix_);
+    openingTicks_ = int(prefix_.size() - titleTicks);
+    if (game_.values().gameState != vormel::StatePlay) return result;
 
     std::vector<Snapshot> layer(1);
-    Save(layer[0]);
+    game_.Save(layer[0]);
     std::vector<int> layerChanges(1, 0);
     std::vector<std::uint8_t> layerAction(1, 0);
     std::vector<Candidate> candidates;
@@ -142,19 +118,20 @@ class Search {
       seen.clear();
       for (int n = 0; n < int(layer.size()); ++n) {
         for (int a = 0; a < kActionCount; ++a) {
-          Load(layer[std::size_t(n)]);
-          Tick(kActions[a]);
+          game_.Load(layer[std::size_t(n)]);
+          game_.Tick(kActions[a]);
           ++result.statesTried;
-          const vormel::VormelValues& v = *game_;
-          if (v.gameState == vormel::StateCleared || v.gameState == vormel::StateEndingWait) {
+          const vormel::VormelValues& v = game_.values();
+          if (game_.Cleared()) {
             history_.push_back({Step{n, std::uint8_t(a)}});
             return Finish(result, tick + 1);
           }
           if (v.gameState != vormel::StatePlay) continue;  // lost a life
           const std::uint64_t cellsHash = CellsHash(v);
           const int changes = layerChanges[std::size_t(n)] + (tick > 0 && layerAction[std::size_t(n)] != a);
-          Candidate c{n,           std::uint8_t(a), StateKey(v, cellsHash), Bucket(v, cellsHash), v.itemsLeft,
-                      Distance(v), changes};
+          Candidate c{
+              n,           std::uint8_t(a), StateKey(v, cellsHash, game_.random()), Bucket(v, cellsHash), v.itemsLeft,
+              Distance(v), changes};
           auto [it, fresh] = seen.emplace(c.key, int(candidates.size()));
           if (fresh)
             candidates.push_back(c);
@@ -162,6 +139,7 @@ class Search {
             candidates[std::size_t(it->second)] = c;
         }
       }
+      if (options_.maxStates > 0 && result.statesTried >= options_.maxStates) return result;
       std::vector<int> kept = Select(candidates);
       // Replay the kept ones to get their snapshots.
       std::vector<Snapshot> next(kept.size());
@@ -170,9 +148,9 @@ class Search {
       std::vector<Step> steps(kept.size());
       for (std::size_t k = 0; k < kept.size(); ++k) {
         const Candidate& c = candidates[std::size_t(kept[k])];
-        Load(layer[std::size_t(c.parent)]);
-        Tick(kActions[c.action]);
-        Save(next[k]);
+        game_.Load(layer[std::size_t(c.parent)]);
+        game_.Tick(kActions[c.action]);
+        game_.Save(next[k]);
         nextChanges[k] = c.changes;
         nextAction[k] = c.action;
         steps[k] = Step{c.parent, c.action};
@@ -223,7 +201,7 @@ class Search {
     return order;
   }
 
-  SolverResult Finish(SolverResult& result, int playTicks) {
+  SolverResult Finish(SolverResult& result, int searchTicks) {
     std::vector<std::uint8_t> actions;
     int node = history_.back()[0].parent;
     actions.push_back(history_.back()[0].action);
@@ -234,33 +212,16 @@ class Search {
     }
     std::reverse(actions.begin(), actions.end());
     result.solved = true;
-    result.playTicks = playTicks;
+    result.playTicks = openingTicks_ + searchTicks;
     result.ticks = prefix_;
     for (std::uint8_t a : actions) result.ticks.push_back(kActions[a]);
     return result;
   }
 
-  void Tick(KeySet keys) {
-    platform_.keys = keys;
-    program_->Tick();
-  }
-  void Save(Snapshot& s) const {
-    s.values = *game_;
-    s.random = shell_.random.state();
-    s.fireLatch = shell_.fireLatch;
-  }
-  void Load(const Snapshot& s) {
-    static_cast<vormel::VormelValues&>(*game_) = s.values;
-    shell_.random.Seed(s.random);
-    shell_.fireLatch = s.fireLatch;
-  }
-
   SolverOptions options_;
-  shell::QuietPlatform platform_;
-  shell::Shell shell_;
-  std::unique_ptr<vormel::VormelGame> game_;
-  std::unique_ptr<shell::GameProgram> program_;
-  std::vector<KeySet> prefix_;
+  SearchGame game_;
+  std::vector<KeySet> prefix_;  // the title's ticks and the opening's
+  int openingTicks_ = 0;
   std::vector<std::vector<Step>> history_;
 };
 

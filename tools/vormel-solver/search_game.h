@@ -1,0 +1,63 @@
+#pragma once
+// A Vormel game to search with: the real core on a quiet platform, started
+// from the title at one level, with snapshots that save and restore every
+// value a tick reads. Nothing is drawn: no rule reads a picture, and the
+// runs found are proved by replaying them through the full game.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "shell/core/input.h"
+#include "shell/core/program.h"
+#include "shell/core/quiet_platform.h"
+#include "vormel/core/vormel_game.h"
+
+namespace vormel_solver {
+
+// Everything a tick reads: the game's values and the shell's few.
+struct Snapshot {
+  vormel::VormelValues values;
+  std::uint32_t random = 0;
+  bool fireLatch = false;
+};
+
+class SearchGame {
+ public:
+  SearchGame(int level, std::uint32_t seed);
+
+  // From the title, as a replay starts: a tick to let go of the fire
+  // button, then fire. The keys of both ticks are added to ticks.
+  void StartFromTitle(std::vector<shell::KeySet>& ticks);
+  // Holds the opening's keys one tick each; when a life is lost on the way
+  // the level is started again (fire let go, then pressed), as a player
+  // would. Every tick's keys are added to ticks.
+  void PlayOpening(const std::vector<shell::KeySet>& opening, std::vector<shell::KeySet>& ticks);
+
+  void Tick(shell::KeySet keys);
+  void Save(Snapshot& s) const;
+  void Load(const Snapshot& s);
+
+  const vormel::VormelValues& values() const { return *game_; }
+  std::uint32_t random() const { return shell_.random.state(); }
+  bool Cleared() const;
+
+ private:
+  shell::QuietPlatform platform_;
+  shell::Shell shell_;
+  std::unique_ptr<vormel::VormelGame> game_;
+  std::unique_ptr<shell::GameProgram> program_;
+};
+
+// The inputs that matter in play: stand, walk either way, each with or
+// without the jump button. Up, down and X change nothing in play.
+inline constexpr shell::KeySet kActions[] = {
+    0,
+    shell::KeyBit(shell::KeyRight),
+    shell::KeyBit(shell::KeyLeft),
+    shell::KeyBit(shell::KeyZ),
+    shell::KeySet(shell::KeyBit(shell::KeyRight) | shell::KeyBit(shell::KeyZ)),
+    shell::KeySet(shell::KeyBit(shell::KeyLeft) | shell::KeyBit(shell::KeyZ)),
+};
+inline constexpr int kActionCount = int(std::size(kActions));
+
+}  // namespace vormel_solver
