@@ -6,8 +6,8 @@
 
 namespace vormel_solver {
 
-HeldClear FindHeldClear(int level, std::uint32_t seed, int first, int horizon) {
-  SearchGame game(level, seed);
+HeldClear FindHeldClear(const SolverOptions& level, int first, int horizon) {
+  SearchGame game(level.level, level.seed, level.map);
   std::vector<shell::KeySet> ticks;
   game.StartFromTitle(ticks);
   HeldClear result;

@@ -3,6 +3,8 @@
 // input and then another: a level that does teaches nothing.
 #include <cstdint>
 
+#include "solver.h"
+
 namespace vormel_solver {
 
 struct HeldClear {
@@ -16,6 +18,6 @@ struct HeldClear {
 // Holds kActions[first] from the level's start for n ticks and then each
 // input for the rest, for every n up to horizon play ticks in all (holding
 // one input alone is the case of the same input twice).
-HeldClear FindHeldClear(int level, std::uint32_t seed, int first, int horizon);
+HeldClear FindHeldClear(const SolverOptions& level, int first, int horizon);
 
 }  // namespace vormel_solver

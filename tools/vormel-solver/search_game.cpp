@@ -1,20 +1,34 @@
 #include "search_game.h"
 
+#include <algorithm>
+
 #include "vormel/core/profile.h"
 
 namespace vormel_solver {
 
-SearchGame::SearchGame(int level, std::uint32_t seed) : shell_(vormel::kProfile, platform_) {
-  shell_.display = shell::Surface(0, 0);
-  shell_.backdrop = shell::Surface(0, 0);
+SearchGame::SearchGame(int level, std::uint32_t seed, const std::vector<std::uint8_t>& map, bool drawn)
+    : shell_(vormel::kProfile, platform_) {
+  if (!drawn) {
+    shell_.display = shell::Surface(0, 0);
+    shell_.backdrop = shell::Surface(0, 0);
+  }
+  if (!map.empty()) {
+    floors_.assign(std::size_t(vormel::kEditorFloors * vormel::kLevelBytes), 0);
+    std::copy(map.begin(), map.begin() + std::min<std::size_t>(map.size(), vormel::kLevelBytes), floors_.begin());
+  }
   game_ = std::make_unique<vormel::VormelGame>(shell_);
   program_ = std::make_unique<shell::GameProgram>(shell_, *game_);
   game_->SetStartLevel(level);
   program_->Start(seed, "/nonexistent/vormel", "");
   shell_.sound.Toggle();  // no cue paths to build
+  if (!floors_.empty()) game_->SetEditorFloors(floors_.data());
 }
 
 void SearchGame::StartFromTitle(std::vector<shell::KeySet>& ticks) {
+  if (!floors_.empty()) {
+    game_->StartTestPlay(0);
+    return;
+  }
   for (shell::KeySet keys : {shell::KeySet(0), shell::KeyBit(shell::KeySpace)}) {
     Tick(keys);
     ticks.push_back(keys);

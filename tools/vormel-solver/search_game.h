@@ -23,10 +23,13 @@ struct Snapshot {
 
 class SearchGame {
  public:
-  SearchGame(int level, std::uint32_t seed);
+  // Built-in level (1 to 10), or with map (240 bytes) that map as the
+  // editor's test play runs it. drawn is for looking at a state.
+  SearchGame(int level, std::uint32_t seed, const std::vector<std::uint8_t>& map = {}, bool drawn = false);
 
   // From the title, as a replay starts: a tick to let go of the fire
-  // button, then fire. The keys of both ticks are added to ticks.
+  // button, then fire. The keys of both ticks are added to ticks. A map
+  // starts at once, without ticks.
   void StartFromTitle(std::vector<shell::KeySet>& ticks);
   // Holds the opening's keys one tick each; when a life is lost on the way
   // the level is started again (fire let go, then pressed), as a player
@@ -38,6 +41,7 @@ class SearchGame {
   void Load(const Snapshot& s);
 
   const vormel::VormelValues& values() const { return *game_; }
+  const shell::Surface& screen() const { return shell_.display; }
   std::uint32_t random() const { return shell_.random.state(); }
   bool Cleared() const;
 
@@ -46,6 +50,7 @@ class SearchGame {
   shell::Shell shell_;
   std::unique_ptr<vormel::VormelGame> game_;
   std::unique_ptr<shell::GameProgram> program_;
+  std::vector<std::uint8_t> floors_;  // the editor's floor set, for a map
 };
 
 // The inputs that matter in play: stand, walk either way, each with or

@@ -23,6 +23,9 @@ struct Candidate {
   int changes;   // input changes so far: fewer reads better
 };
 
+// Long enough for any fall to end.
+constexpr int kDoomedTicks = 40;
+
 struct Step {
   int parent;
   std::uint8_t action;
@@ -95,7 +98,7 @@ std::uint64_t Bucket(const vormel::VormelValues& v, std::uint64_t cellsHash) {
 
 class Search {
  public:
-  explicit Search(const SolverOptions& options) : options_(options), game_(options.level, options.seed) {}
+  explicit Search(const SolverOptions& options) : options_(options), game_(options.level, options.seed, options.map) {}
 
   SolverResult Run() {
     SolverResult result;
@@ -105,15 +108,41 @@ class Search {
     game_.PlayOpening(options_.opening, prefix_);
     openingTicks_ = int(prefix_.size() - titleTicks);
     if (game_.values().gameState != vormel::StatePlay) return result;
+    Snapshot start;
+    game_.Save(start);
+    if (SearchFrom(start, result) || !everyWayLost_ || options_.opening.empty()) return result;
 
-    std::vector<Snapshot> layer(1);
-    game_.Save(layer[0]);
+    // The opening left the player with no way but to lose a life (falling
+    // into a pit, say): let it go, start the level again and search on.
+    game_.Load(start);
+    for (int t = 0; t < kDoomedTicks && game_.values().gameState == vormel::StatePlay; ++t) {
+      game_.Tick(0);
+      prefix_.push_back(0);
+    }
+    for (shell::KeySet keys : {KeySet(0), shell::KeyBit(shell::KeySpace)}) {
+      game_.Tick(keys);
+      prefix_.push_back(keys);
+    }
+    openingTicks_ = int(prefix_.size() - titleTicks);
+    if (game_.values().gameState != vormel::StatePlay) return result;
+    history_.clear();
+    game_.Save(start);
+    SearchFrom(start, result);
+    return result;
+  }
+
+ private:
+  // Searches from start; true, with result filled in, when a way was found.
+  bool SearchFrom(const Snapshot& start, SolverResult& result) {
+    everyWayLost_ = false;
+    std::vector<Snapshot> layer(1, start);
     std::vector<int> layerChanges(1, 0);
     std::vector<std::uint8_t> layerAction(1, 0);
     std::vector<Candidate> candidates;
     std::unordered_map<std::uint64_t, int> seen;
+    bool narrowed = false;  // some state was left out: an empty layer then proves nothing
 
-    for (int tick = 0; tick < options_.maxTicks && !layer.empty(); ++tick) {
+    for (int tick = 0; tick < options_.maxTicks; ++tick) {
       candidates.clear();
       seen.clear();
       for (int n = 0; n < int(layer.size()); ++n) {
@@ -124,14 +153,19 @@ class Search {
           const vormel::VormelValues& v = game_.values();
           if (game_.Cleared()) {
             history_.push_back({Step{n, std::uint8_t(a)}});
-            return Finish(result, tick + 1);
+            Finish(result, tick + 1);
+            return true;
           }
           if (v.gameState != vormel::StatePlay) continue;  // lost a life
           const std::uint64_t cellsHash = CellsHash(v);
           const int changes = layerChanges[std::size_t(n)] + (tick > 0 && layerAction[std::size_t(n)] != a);
-          Candidate c{
-              n,           std::uint8_t(a), StateKey(v, cellsHash, game_.random()), Bucket(v, cellsHash), v.itemsLeft,
-              Distance(v), changes};
+          Candidate c{n,
+                      std::uint8_t(a),
+                      StateKey(v, cellsHash, game_.random()),
+                      Bucket(v, cellsHash),
+                      v.itemsLeft,
+                      Distance(v),
+                      changes};
           auto [it, fresh] = seen.emplace(c.key, int(candidates.size()));
           if (fresh)
             candidates.push_back(c);
@@ -139,8 +173,13 @@ class Search {
             candidates[std::size_t(it->second)] = c;
         }
       }
-      if (options_.maxStates > 0 && result.statesTried >= options_.maxStates) return result;
+      if (candidates.empty()) {
+        everyWayLost_ = !narrowed;
+        return false;
+      }
+      if (options_.maxStates > 0 && result.statesTried >= options_.maxStates) return false;
       std::vector<int> kept = Select(candidates);
+      narrowed = narrowed || kept.size() < candidates.size();
       // Replay the kept ones to get their snapshots.
       std::vector<Snapshot> next(kept.size());
       std::vector<int> nextChanges(kept.size());
@@ -159,17 +198,16 @@ class Search {
       layer.swap(next);
       layerChanges.swap(nextChanges);
       layerAction.swap(nextAction);
-      if (options_.verbose && tick % 25 == 0 && !kept.empty()) {
+      if (options_.verbose && tick % 25 == 0) {
         const Candidate& best = candidates[std::size_t(kept[0])];
         const vormel::VormelValues& v = layer[0].values;
         std::fprintf(stderr, "tick %d: %zu states, best has %d rings left, %d cells away, at (%d, %d)\n", tick + 1,
                      kept.size(), best.itemsLeft, best.distance, v.playerX, v.playerY);
       }
     }
-    return result;
+    return false;
   }
 
- private:
   // The most promising states, spread over the player's cells: first the
   // best state of every cell, then the second best, and so on, so the
   // search keeps looking everywhere it can reach.
@@ -201,7 +239,7 @@ class Search {
     return order;
   }
 
-  SolverResult Finish(SolverResult& result, int searchTicks) {
+  void Finish(SolverResult& result, int searchTicks) {
     std::vector<std::uint8_t> actions;
     int node = history_.back()[0].parent;
     actions.push_back(history_.back()[0].action);
@@ -215,13 +253,13 @@ class Search {
     result.playTicks = openingTicks_ + searchTicks;
     result.ticks = prefix_;
     for (std::uint8_t a : actions) result.ticks.push_back(kActions[a]);
-    return result;
   }
 
   SolverOptions options_;
   SearchGame game_;
   std::vector<KeySet> prefix_;  // the title's ticks and the opening's
   int openingTicks_ = 0;
+  bool everyWayLost_ = false;  // the last search ended because every way lost a life
   std::vector<std::vector<Step>> history_;
 };
 

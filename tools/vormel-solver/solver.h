@@ -11,7 +11,8 @@
 namespace vormel_solver {
 
 struct SolverOptions {
-  int level = 1;           // 1-based, as --level
+  int level = 1;                 // 1-based, as --level
+  std::vector<std::uint8_t> map;  // when not empty: this level instead, played as the editor plays it
   std::uint32_t seed = 1;  // as --seed
   // Keys held in play, one a tick, before the search begins; a life lost
   // on the way starts the level again.
