@@ -1,5 +1,7 @@
 #include "packed_state.h"
 
+#include <cstring>
+
 #include "dinkett/core/profile.h"
 
 namespace dinkett_solver {
@@ -44,10 +46,17 @@ std::size_t PackInto(const DinkettValues& v, const dinkett::Cells& start, char* 
        {v.playerX, v.playerY, v.facing, v.slideCount, v.slideDir, v.climbDir, v.jumpPhase, v.jumpDx, v.pickupsLeft})
     p.Put(value);
   p.Byte(v.latchA | v.latchB << 1);
-  for (int i = 0; i < dinkett::kCellCount; ++i) {
-    if (v.cells[std::size_t(i)] == start[std::size_t(i)]) continue;
-    p.Byte(i);
-    p.Byte(v.cells[std::size_t(i)]);
+  // Most cells are as the floor started: skip them eight at a time.
+  for (int i = 0; i < dinkett::kCellCount; i += 8) {
+    std::uint64_t now, then;
+    std::memcpy(&now, v.cells.data() + i, 8);
+    std::memcpy(&then, start.data() + i, 8);
+    if (now == then) continue;
+    for (int j = i; j < i + 8; ++j) {
+      if (v.cells[std::size_t(j)] == start[std::size_t(j)]) continue;
+      p.Byte(j);
+      p.Byte(v.cells[std::size_t(j)]);
+    }
   }
   p.Byte(kEndOfList);
   for (int i = 0; i < dinkett::kActorSlots; ++i) {
@@ -106,8 +115,16 @@ void Unpack(const Packed& p, const DinkettValues& base, DinkettValues& v) {
 }
 
 std::uint64_t Hash(const char* p, std::size_t size) {
+  // FNV-1a over eight bytes at a time, then the tail byte by byte.
   std::uint64_t h = 1469598103934665603ull;
-  for (std::size_t i = 0; i < size; ++i) h = (h ^ std::uint8_t(p[i])) * 1099511628211ull;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    h = (h ^ word) * 1099511628211ull;
+    h ^= h >> 29;
+  }
+  for (; i < size; ++i) h = (h ^ std::uint8_t(p[i])) * 1099511628211ull;
   return h;
 }
 

@@ -1,7 +1,7 @@
 // vormel-solver: finds a replay that clears one of Vormel's built-in levels.
 //
 //   vormel-solver --level N [--out FILE] [--seed S] [--beam W] [--per-bucket B]
-//                 [--max-ticks T] [--max-states M] [--opening FILE] [--verbose]
+//                 [--max-ticks T] [--max-states M] [--opening FILE] [--explore] [--verbose]
 //   vormel-solver --level N --held [--max-ticks T]
 //   vormel-solver --map FILE ...    a level drawn as a text map instead, played
 //                                   as the editor's test play runs it
@@ -21,11 +21,11 @@
 #include <string>
 
 #include "held_inputs.h"
-#include "shell/core/png_writer.h"
-#include "vormel/core/level_map.h"
 #include "search_game.h"
+#include "shell/core/png_writer.h"
 #include "shell/core/replay.h"
 #include "solver.h"
+#include "vormel/core/level_map.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ bool ReadNumber(const char* text, long long low, long long high, long long& valu
 int Usage() {
   std::fprintf(stderr,
                "usage: vormel-solver --level N [--out FILE] [--seed S] [--beam W] [--per-bucket B] "
-               "[--max-ticks T] [--max-states M] [--opening FILE] [--held] [--map FILE] [--screenshot PNG] "
+               "[--max-ticks T] [--max-states M] [--opening FILE] [--explore] [--held] [--map FILE] [--screenshot PNG] "
                "[--verbose]\n");
   return 2;
 }
@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--held") {
       held = true;
+      continue;
+    }
+    if (arg == "--explore") {
+      options.explore = true;
       continue;
     }
     if (i + 1 >= argc) return Usage();

@@ -23,7 +23,8 @@ struct Candidate {
   int changes;   // input changes so far: fewer reads better
 };
 
-// Long enough for any fall to end.
+// Long enough for any fall to end: a run that loses every way within this
+// many ticks of the opening was lost by the opening.
 constexpr int kDoomedTicks = 40;
 
 struct Step {
@@ -159,13 +160,9 @@ class Search {
           if (v.gameState != vormel::StatePlay) continue;  // lost a life
           const std::uint64_t cellsHash = CellsHash(v);
           const int changes = layerChanges[std::size_t(n)] + (tick > 0 && layerAction[std::size_t(n)] != a);
-          Candidate c{n,
-                      std::uint8_t(a),
-                      StateKey(v, cellsHash, game_.random()),
-                      Bucket(v, cellsHash),
-                      v.itemsLeft,
-                      Distance(v),
-                      changes};
+          Candidate c{
+              n,           std::uint8_t(a), StateKey(v, cellsHash, game_.random()), Bucket(v, cellsHash), v.itemsLeft,
+              Distance(v), changes};
           auto [it, fresh] = seen.emplace(c.key, int(candidates.size()));
           if (fresh)
             candidates.push_back(c);
@@ -174,7 +171,9 @@ class Search {
         }
       }
       if (candidates.empty()) {
-        everyWayLost_ = !narrowed;
+        // Every state kept lost a life: proof when none was left out, and
+        // taken as such right after the opening, when a fall is still on.
+        everyWayLost_ = !narrowed || tick < kDoomedTicks;
         return false;
       }
       if (options_.maxStates > 0 && result.statesTried >= options_.maxStates) return false;
@@ -211,7 +210,7 @@ class Search {
   // The most promising states, spread over the player's cells: first the
   // best state of every cell, then the second best, and so on, so the
   // search keeps looking everywhere it can reach.
-  std::vector<int> Select(const std::vector<Candidate>& candidates) const {
+  std::vector<int> Select(const std::vector<Candidate>& candidates) {
     std::vector<int> order(candidates.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
     auto better = [&](int a, int b) {
@@ -233,10 +232,20 @@ class Search {
       const Candidate& x = candidates[std::size_t(a)];
       const Candidate& y = candidates[std::size_t(b)];
       if (x.itemsLeft != y.itemsLeft) return x.itemsLeft < y.itemsLeft;
-      return rank[std::size_t(a)] < rank[std::size_t(b)];
+      if (rank[std::size_t(a)] != rank[std::size_t(b)]) return rank[std::size_t(a)] < rank[std::size_t(b)];
+      // Exploring: places kept often before come last, so a crowd waiting
+      // under a ring it cannot reach gives way to states going round.
+      return options_.explore && Visits(x.bucket) < Visits(y.bucket);
     });
     if (int(order.size()) > options_.beamWidth) order.resize(std::size_t(options_.beamWidth));
+    if (options_.explore)
+      for (int i : order) ++visits_[candidates[std::size_t(i)].bucket];
     return order;
+  }
+
+  int Visits(std::uint64_t bucket) const {
+    auto it = visits_.find(bucket);
+    return it == visits_.end() ? 0 : it->second;
   }
 
   void Finish(SolverResult& result, int searchTicks) {
@@ -259,7 +268,9 @@ class Search {
   SearchGame game_;
   std::vector<KeySet> prefix_;  // the title's ticks and the opening's
   int openingTicks_ = 0;
-  bool everyWayLost_ = false;  // the last search ended because every way lost a life
+  bool everyWayLost_ = false;
+  std::unordered_map<std::uint64_t, int>
+      visits_;  // exploring: times each bucket was kept  // the last search ended because every way lost a life
   std::vector<std::vector<Step>> history_;
 };
 

@@ -11,9 +11,9 @@
 namespace vormel_solver {
 
 struct SolverOptions {
-  int level = 1;                 // 1-based, as --level
+  int level = 1;                  // 1-based, as --level
   std::vector<std::uint8_t> map;  // when not empty: this level instead, played as the editor plays it
-  std::uint32_t seed = 1;  // as --seed
+  std::uint32_t seed = 1;         // as --seed
   // Keys held in play, one a tick, before the search begins; a life lost
   // on the way starts the level again.
   std::vector<shell::KeySet> opening;
@@ -21,6 +21,9 @@ struct SolverOptions {
   int beamWidth = 5000;     // states kept per tick
   int perBucket = 4;        // states kept per bucket of alike states
   long long maxStates = 0;  // give up after trying this many states; 0: no limit
+  // Among alike-ranked states, prefer places kept less often before: it goes
+  // round what the distance to the rings cannot see, such as a ceiling.
+  bool explore = false;
   bool verbose = false;
 };
 
