@@ -18,22 +18,38 @@ namespace {
 constexpr int kHeldHorizon = 1500;
 
 const char* const kActionNames[] = {"nothing", "right", "left", "jump", "right jump", "left jump"};
+const char* const kActionTestNames[] = {"Nothing", "Right", "Left", "Jump", "RightJump", "LeftJump"};
 
-class HeldInputs : public ::testing::TestWithParam<int> {};
+struct HeldCase {
+  int level;
+  int first;  // the input held first, index into kActions
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out) {
+  *out << "level " << c.level << ", first " << kActionNames[c.first];
+}
+
+class HeldInputs : public ::testing::TestWithParam<HeldCase> {};
 
 TEST_P(HeldInputs, NeverClearTheLevel) {
   vormel_solver::SolverOptions level;
-  level.level = GetParam();
-  for (int first = 0; first < vormel_solver::kActionCount; ++first) {
-    const vormel_solver::HeldClear held = vormel_solver::FindHeldClear(level, first, kHeldHorizon);
-    EXPECT_FALSE(held.found) << "holding " << kActionNames[held.first] << " for " << held.switchTick << " ticks, then "
-                             << kActionNames[held.second] << ", clears it after " << held.playTicks << " ticks";
-  }
+  level.level = GetParam().level;
+  const vormel_solver::HeldClear held = vormel_solver::FindHeldClear(level, GetParam().first, kHeldHorizon);
+  EXPECT_FALSE(held.found) << "holding " << kActionNames[held.first] << " for " << held.switchTick << " ticks, then "
+                           << kActionNames[held.second] << ", clears it after " << held.playTicks << " ticks";
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltInLevels, HeldInputs, ::testing::Range(1, kBuiltInLevels + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Level" + std::to_string(info.param);
+std::vector<HeldCase> AllHeldInputs() {
+  std::vector<HeldCase> cases;
+  for (int level = 1; level <= kBuiltInLevels; ++level)
+    for (int first = 0; first < vormel_solver::kActionCount; ++first) cases.push_back({level, first});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInLevels, HeldInputs, ::testing::ValuesIn(AllHeldInputs()),
+                         [](const ::testing::TestParamInfo<HeldCase>& info) {
+                           return "Level" + std::to_string(info.param.level) + "First" +
+                                  kActionTestNames[info.param.first];
                          });
 
 // The search does find a level that holding right clears.
