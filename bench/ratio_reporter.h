@@ -1,11 +1,12 @@
 #pragma once
-// Prints each benchmark's time as a ratio to the reference measured in the
-// same run (the benchmark named "Reference..." with the same argument, or
-// the only one), because absolute times drift between machines.
+// Prints each benchmark's time as a ratio to every reference measured in the
+// same run (the benchmarks named "Reference..." with the same argument, or
+// those without an argument), because absolute times drift between machines.
+// The times are CPU times: on a shared machine the wall clock also counts
+// whatever else ran meanwhile.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,42 +15,53 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const std::string name = run.benchmark_name();
-      const double perItem = run.GetAdjustedRealTime() / PerIteration(run);
+      const double perItem = run.GetAdjustedCPUTime() / PerIteration(run);
       results_.push_back({name, perItem});
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-48s %14s %8s\n", "per item", "time (ns)", "ratio");
-    for (const auto& [name, time] : results_) {
-      const double* reference = ReferenceFor(name);
-      std::printf("%-48s %14.1f %8s\n", name.c_str(), time, reference ? Format(time / *reference).c_str() : "-");
+    std::printf("\n%-48s %14s  %s\n", "per item", "CPU ns", "ratio to each reference");
+    for (const Result& result : results_) {
+      std::string ratios;
+      if (!IsReference(result.name)) {
+        for (const Result* reference : ReferencesFor(result.name)) {
+          if (!ratios.empty()) ratios += "  ";
+          ratios += Format(result.time / reference->time) + " " + Family(reference->name).substr(kPrefix.size());
+        }
+      }
+      std::printf("%-48s %14.1f  %s\n", result.name.c_str(), result.time, ratios.empty() ? "-" : ratios.c_str());
     }
   }
 
  private:
+  struct Result {
+    std::string name;
+    double time;
+  };
+  inline static const std::string kPrefix = "Reference_";
+
   static double PerIteration(const Run& run) {
     auto items = run.counters.find("ticks_per_iteration");
     return items == run.counters.end() ? 1.0 : double(items->second);
   }
+  static bool IsReference(const std::string& name) { return name.rfind(kPrefix, 0) == 0; }
   static std::string Argument(const std::string& name) {
     std::size_t slash = name.find('/');
     return slash == std::string::npos ? "" : name.substr(slash);
   }
-  const double* ReferenceFor(const std::string& name) const {
-    if (name.rfind("Reference", 0) == 0) return nullptr;
-    const double* any = nullptr;
-    int references = 0;
-    for (const auto& [other, time] : results_) {
-      if (other.rfind("Reference", 0) != 0) continue;
-      ++references;
-      any = &time;
-      if (Argument(other) == Argument(name)) return &time;
+  static std::string Family(const std::string& name) { return name.substr(0, name.find('/')); }
+  std::vector<const Result*> ReferencesFor(const std::string& name) const {
+    std::vector<const Result*> same, plain;
+    for (const Result& other : results_) {
+      if (!IsReference(other.name)) continue;
+      if (Argument(other.name) == Argument(name)) same.push_back(&other);
+      if (Argument(other.name).empty()) plain.push_back(&other);
     }
-    return references == 1 ? any : nullptr;
+    return same.empty() ? plain : same;
   }
   static std::string Format(double ratio) {
     char text[32];
@@ -57,5 +69,5 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return text;
   }
 
-  std::vector<std::pair<std::string, double>> results_;
+  std::vector<Result> results_;
 };

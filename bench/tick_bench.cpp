@@ -6,31 +6,17 @@
 #include <memory>
 #include <vector>
 
+#include "busy_scene.h"
 #include "dinkett/core/dinkett_game.h"
 #include "dinkett/core/profile.h"
 #include "lurigo/core/lurigo_game.h"
 #include "lurigo/core/profile.h"
 #include "ratio_reporter.h"
-#include "shell/core/program.h"
-#include "shell/core/quiet_platform.h"
+#include "shell/core/game_rig.h"
 #include "vormel/core/profile.h"
 #include "vormel/core/vormel_game.h"
 
 namespace {
-
-using shell::KeyBit;
-
-shell::KeySet BusyKeys(long tick) {
-  static const shell::KeySet pattern[] = {
-      KeyBit(shell::KeyRight), shell::KeySet(KeyBit(shell::KeyRight) | KeyBit(shell::KeyZ)),
-      KeyBit(shell::KeyUp),    shell::KeySet(KeyBit(shell::KeyLeft) | KeyBit(shell::KeyX)),
-      KeyBit(shell::KeySpace), KeyBit(shell::KeyLeft),
-  };
-  return pattern[(tick / 5) % std::size(pattern)];
-}
-
-constexpr int kTicksPerBatch = 200;
-constexpr int kWarmUpTicks = 60;  // into play, with things moving
 
 // Each batch starts the same scene afresh, so every batch measures the same
 // ticks rather than a game that has drifted into its game-over screen.
@@ -38,27 +24,14 @@ template <typename GameType>
 void PlayTicks(benchmark::State& state, const shell::GameProfile& profile, int level) {
   for (auto _ : state) {
     state.PauseTiming();
-    shell::QuietPlatform platform;
-    shell::Shell shell(profile, platform);
-    auto game = std::make_unique<GameType>(shell);
-    shell::GameProgram program(shell, *game);
-    game->SetStartLevel(level);
-    program.Start(99, "/nowhere/game", "");
-    program.Tick();
-    platform.keys = KeyBit(shell::KeySpace);
-    program.Tick();
-    for (long t = 0; t < kWarmUpTicks; ++t) {
-      platform.keys = BusyKeys(t);
-      program.Tick();
-    }
+    auto rig = std::make_unique<shell::GameRig<GameType>>(
+        profile, shell::RigStart().WithSeed(bench::kBusySeed).WithLevel(level));
+    bench::StartBusyScene(*rig);
     state.ResumeTiming();
-    for (long t = 0; t < kTicksPerBatch; ++t) {
-      platform.keys = BusyKeys(kWarmUpTicks + t);
-      program.Tick();
-    }
-    benchmark::DoNotOptimize(shell.display.pixels());
+    bench::PlayBusyBatch(*rig);
+    benchmark::DoNotOptimize(rig->shell.display.pixels());
   }
-  state.counters["ticks_per_iteration"] = kTicksPerBatch;
+  state.counters["ticks_per_iteration"] = bench::kTicksPerBatch;
 }
 
 void Reference_MemcpyFrame(benchmark::State& state) {
@@ -81,10 +54,9 @@ void Lurigo_PlayTick(benchmark::State& state) {
 }
 
 BENCHMARK(Reference_MemcpyFrame);
-// Vormel's fullest built-in level, Dinkett's last floor, Lurigo's round index 30.
-BENCHMARK(Vormel_PlayTick)->Arg(10);
-BENCHMARK(Dinkett_PlayTick)->Arg(16);
-BENCHMARK(Lurigo_PlayTick)->Arg(31);
+BENCHMARK(Vormel_PlayTick)->Arg(bench::kVormelLevel);
+BENCHMARK(Dinkett_PlayTick)->Arg(bench::kDinkettFloor);
+BENCHMARK(Lurigo_PlayTick)->Arg(bench::kLurigoRound);
 
 }  // namespace
 

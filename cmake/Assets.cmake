@@ -38,9 +38,9 @@ function(add_sprite_sheet target)
   set_source_files_properties(${out} PROPERTIES INCLUDE_DIRECTORIES ${root})
 
   if(NOT TARGET ${S_NAMESPACE}_sheet_png)
-    set(png ${CMAKE_BINARY_DIR}/sheets/${S_NAMESPACE}.png)
+    set(png ${PROJECT_BINARY_DIR}/sheets/${S_NAMESPACE}.png)
     add_custom_target(${S_NAMESPACE}_sheet_png
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/sheets
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/sheets
       COMMAND sheetc ${layout} --png ${png} --scale 4 --grid ${art}
       DEPENDS ${GAMES_FONT_FILE} ${art}
       COMMENT "Drawing ${S_NAMESPACE}'s sprite sheet into ${png}"

@@ -17,7 +17,7 @@ constexpr int kTickLimit = 2000;  // game ticks in one input, all runs together
 template <typename Kind>
 int EditorEvents(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
-  GameRig<Kind> rig;
+  FuzzRig<Kind> rig;
   auto& editor = rig.editor;
   int ticks = 0;
   while (!in.empty()) {

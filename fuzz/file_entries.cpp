@@ -36,7 +36,7 @@ bool AllZero(const std::uint8_t* bytes, std::size_t count) {
 // and the keys held in it.
 template <typename Kind>
 int OpenLevelFile(const std::uint8_t* data, std::size_t size) {
-  GameRig<Kind> rig;
+  FuzzRig<Kind> rig;
   auto& editor = rig.editor;
   const std::size_t setBytes = editor.layout().setBytes();
   const std::size_t count = size < setBytes ? size : setBytes;

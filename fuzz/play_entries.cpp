@@ -15,7 +15,7 @@ constexpr int kRuns = 16;
 template <typename Kind>
 int PlayFloor(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
-  GameRig<Kind> rig;
+  FuzzRig<Kind> rig;
   const int floor = in.Byte() % Kind::kFloors;
   HeldRun runs[kRuns];
   for (HeldRun& run : runs) run = ReadHeldRun(in);

@@ -61,7 +61,7 @@ TEST_F(Regressions, ABrokenCheckIsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Regressions, ::testing::ValuesIn(kEntries),
-                         [](const ::testing::TestParamInfo<NamedEntry>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<NamedEntry>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace fuzz

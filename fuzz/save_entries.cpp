@@ -1,52 +1,61 @@
-// The three save-record readers, and each game started from what they read.
+// The three games' save records, and each game started from a save file of
+// those bytes.
 //
 // Input: the file's length (0 to 16), the file's bytes, then 8 runs of held
 // keys that each game plays from its title.
-#include <unistd.h>
-
 #include <algorithm>
+#include <vector>
 
+#include "dinkett/core/dinkett_game.h"
 #include "fuzz/fuzz_entries.h"
 #include "fuzz/game_rig.h"
 #include "lurigo/core/lurigo_game.h"
 #include "lurigo/core/profile.h"
-#include "shell/core/save_records.h"
+#include "shell/core/game_rig.h"
+#include "vormel/core/vormel_game.h"
 
 namespace fuzz {
 namespace {
 
 constexpr int kRuns = 8;
 constexpr int kTicksPerGame = 300;
+const std::string kSavePath = "/nowhere/fuzz.sav";
 
-bool SameProgress(const shell::VormelProgress& a, const shell::VormelProgress& b) {
+using Bytes = std::vector<std::uint8_t>;
+
+bool SameProgress(const vormel::VormelProgress& a, const vormel::VormelProgress& b) {
   return a.highScore == b.highScore && a.levelReached == b.levelReached && a.continuesLeft == b.continuesLeft;
 }
 
 // Dinkett and Lurigo write back every byte they read, reserved ones too.
 template <typename Record>
-void RawRecordRoundTrip(const std::string& path, const std::string& copyPath) {
+void RawRecordRoundTrip(const Bytes& file) {
   Record record, again;
-  shell::LoadProgress(path, record);
-  Require(shell::SaveProgress(copyPath, record), "a raw record saves");
-  shell::LoadProgress(copyPath, again);
+  record.Load({true, file});
+  Bytes written(record.bytes.size());
+  record.CopyTo(written);
+  again.Load({true, written});
   Require(record.bytes == again.bytes, "a raw record reads back as written");
+  const std::size_t kept = std::min(file.size(), written.size());
+  Require(std::equal(file.begin(), file.begin() + std::ptrdiff_t(kept), written.begin()),
+          "a raw record writes back the file's leading bytes");
 }
 
+// Each game reads the file, plays, and writes its own whole record.
 template <typename GameType>
-void PlayFromSave(const shell::GameProfile& profile, const std::string& path, const HeldRun* runs) {
-  CountingPlatform platform;
-  shell::Shell shell(profile, platform);
-  GameType game(shell);
-  shell::GameProgram program(shell, game);
-  program.Start(20261212, "/nowhere/fuzz", path);
+void PlayFromSave(const shell::GameProfile& profile, const Bytes& file, const HeldRun* runs) {
+  shell::GameRig<GameType, CountingPlatform> rig(
+      profile, shell::RigStart().WithSeed(kFuzzSeed).WithProgramPath("/nowhere/fuzz").WithSave(kSavePath, file));
   for (int played = 0, r = 0; played < kTicksPerGame; r = (r + 1) % kRuns) {
     const HeldRun& run = runs[r];
-    if (run.reset) program.Reset();
-    if (run.suicide) program.Suicide();
-    platform.keys = run.keys;
-    for (int t = 0; t < run.ticks && played < kTicksPerGame; ++t, ++played) program.Tick();
+    if (run.reset) rig.program.Reset();
+    if (run.suicide) rig.program.Suicide();
+    const int ticks = std::min(run.ticks, kTicksPerGame - played);  // a run has at least one tick
+    rig.Tick(run.keys, ticks);
+    played += ticks;
   }
-  program.Close();
+  Require(rig.program.Close(), "the save is written");
+  Require(rig.system.files.at(kSavePath).size() == rig.game.SaveRecordSize(), "the whole record is written");
 }
 
 }  // namespace
@@ -54,32 +63,24 @@ void PlayFromSave(const shell::GameProfile& profile, const std::string& path, co
 int SaveRecords(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
   const std::size_t fileSize = std::min<std::size_t>(in.Byte() % 17, in.left());
-  const std::uint8_t* file = in.rest();
+  const Bytes file(in.rest(), in.rest() + fileSize);
   in.Skip(fileSize);
   HeldRun runs[kRuns];
   for (HeldRun& run : runs) run = ReadHeldRun(in);
 
-  shell::VormelRecord vormelRecord{};
-  std::copy_n(file, std::min(fileSize, vormelRecord.size()), vormelRecord.begin());
-  shell::VormelProgress progress, again;
-  if (shell::DecodeSaveRecord(vormelRecord, progress))
-    Require(shell::DecodeSaveRecord(shell::EncodeSaveRecord(progress), again) && SameProgress(progress, again),
+  vormel::VormelRecord vormelRecord{};
+  std::copy_n(file.begin(), std::min(fileSize, vormelRecord.size()), vormelRecord.begin());
+  vormel::VormelProgress progress, again;
+  if (vormel::DecodeSaveRecord(vormelRecord, progress))
+    Require(vormel::DecodeSaveRecord(vormel::EncodeSaveRecord(progress), again) && SameProgress(progress, again),
             "a Vormel record that passes its test encodes back to the same progress");
 
-  const std::string path = ScratchPath("save");
-  const std::string copyPath = ScratchPath("save-copy");
-  WriteScratch(path, file, fileSize);
-  RawRecordRoundTrip<shell::DinkettRecord>(path, copyPath);
-  RawRecordRoundTrip<shell::LurigoRecord>(path, copyPath);
+  RawRecordRoundTrip<dinkett::DinkettRecord>(file);
+  RawRecordRoundTrip<lurigo::LurigoRecord>(file);
 
-  // Each game reads the file, plays, and writes its own record over it.
-  PlayFromSave<vormel::VormelGame>(vormel::kProfile, path, runs);
-  WriteScratch(path, file, fileSize);
-  PlayFromSave<dinkett::DinkettGame>(dinkett::kProfile, path, runs);
-  WriteScratch(path, file, fileSize);
-  PlayFromSave<lurigo::LurigoGame>(lurigo::kProfile, path, runs);
-  unlink(path.c_str());
-  unlink(copyPath.c_str());
+  PlayFromSave<vormel::VormelGame>(vormel::kProfile, file, runs);
+  PlayFromSave<dinkett::DinkettGame>(dinkett::kProfile, file, runs);
+  PlayFromSave<lurigo::LurigoGame>(lurigo::kProfile, file, runs);
   return 0;
 }
 

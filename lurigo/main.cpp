@@ -1,18 +1,22 @@
 // Lurigo: the program entry.
-#include <QMainWindow>
-
 #include "lurigo/core/lurigo_game.h"
 #include "lurigo/core/profile.h"
+#include "shell/posix/end_signals.h"
+#include "shell/posix/posix_system.h"
 #include "shell/qt/main_window.h"
 
 namespace {
 
-std::unique_ptr<shell::Game> MakeGame(shell::Shell& shell) { return std::make_unique<lurigo::LurigoGame>(shell); }
-
-int RunWindowed(int argc, char** argv, const shell::RunOptions& options) {
-  return shell::qt::RunWindowed(argc, argv, options, lurigo::kProfile, &MakeGame, nullptr);
+int RunWindowed(int argc, char** argv, const shell::RunOptions& options, const shell::Replay& replay,
+                shell::System& system) {
+  return shell::qt::RunWindowed<lurigo::LurigoGame>(argc, argv, options, replay, lurigo::kProfile, system);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return shell::ProgramMain(argc, argv, lurigo::kProfile, &MakeGame, &RunWindowed); }
+int main(int argc, char** argv) {
+  // First of all: a logout or Ctrl+C from here on ends the program as a close does.
+  shell::posix::CatchEndSignals();
+  shell::posix::PosixSystem system;
+  return shell::ProgramMain(argc, argv, lurigo::kProfile, &shell::MakeGame<lurigo::LurigoGame>, &RunWindowed, system);
+}

@@ -4,14 +4,14 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "dinkett/core/dinkett_game.h"
 #include "dinkett/core/profile.h"
 #include "lurigo/core/lurigo_game.h"
 #include "lurigo/core/profile.h"
-#include "shell/core/program.h"
-#include "shell/core/quiet_platform.h"
+#include "shell/core/game_rig.h"
 #include "vormel/core/profile.h"
 #include "vormel/core/vormel_game.h"
 
@@ -56,22 +56,14 @@ shell::KeySet BusyKeys(long tick) {
 
 template <typename GameType>
 long AllocationsInPlay(const shell::GameProfile& profile, int level) {
-  shell::QuietPlatform platform;  // keeps nothing, so it allocates nothing
-  shell::Shell shell(profile, platform);
-  GameType game(shell);
-  shell::GameProgram program(shell, game);
-  game.SetStartLevel(level);
-  program.Start(12345, "/nowhere/" + std::string(profile.id), "");
-  platform.keys = 0;
-  program.Tick();
-  platform.keys = KeyBit(shell::KeySpace);  // leave the title
-  program.Tick();
+  // The quiet platform keeps nothing, so it allocates nothing.
+  shell::GameRig<GameType> rig(profile, shell::RigStart().WithSeed(12345).WithLevel(level).WithProgramPath(
+                                            "/nowhere/" + std::string(profile.id)));
+  rig.Tick(0);
+  rig.Tick(KeyBit(shell::KeySpace));  // leave the title
   allocations = 0;
   counting = true;
-  for (long tick = 0; tick < 1000; ++tick) {
-    platform.keys = BusyKeys(tick);
-    program.Tick();
-  }
+  for (long tick = 0; tick < 1000; ++tick) rig.Tick(BusyKeys(tick));
   counting = false;
   return allocations;
 }
@@ -89,9 +81,9 @@ TEST(NoAllocation, ThousandPlayTicksOfEachGame) {
 TEST(NoAllocation, TheCounterSeesAnAllocation) {
   allocations = 0;
   counting = true;
-  auto* p = new int(3);
+  auto p = std::make_unique<int>(3);
   counting = false;
-  delete p;
+  p.reset();
   EXPECT_EQ(allocations, 1);
 }
 

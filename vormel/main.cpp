@@ -1,4 +1,9 @@
 // Vormel: the program entry.
+#include <ctime>
+
+#include "shell/core/editor/level_file.h"
+#include "shell/posix/end_signals.h"
+#include "shell/posix/posix_system.h"
 #include "shell/qt/main_window.h"
 #include "vormel/core/profile.h"
 #include "vormel/core/vormel_game.h"
@@ -6,15 +11,20 @@
 
 namespace {
 
-std::unique_ptr<shell::Game> MakeGame(shell::Shell& shell) { return std::make_unique<vormel::VormelGame>(shell); }
-
-// The level editor, hidden until E shows it.
-QWidget* MakeEditor(shell::qt::TForm1& form) { return new vormel::TForm2(form); }
-
-int RunWindowed(int argc, char** argv, const shell::RunOptions& options) {
-  return shell::qt::RunWindowed(argc, argv, options, vormel::kProfile, &MakeGame, &MakeEditor);
+// The window, with the level editor hidden until E shows it.
+int RunWindowed(int argc, char** argv, const shell::RunOptions& options, const shell::Replay& replay,
+                shell::System& system) {
+  // Recovered floors are kept for 30 days.
+  shell::editor::RemoveOldRecoveredSets(system, vormel::kProfile.id, std::time(nullptr));
+  return shell::qt::RunWindowed<vormel::VormelGame, vormel::TForm2>(argc, argv, options, replay, vormel::kProfile,
+                                                                    system);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return shell::ProgramMain(argc, argv, vormel::kProfile, &MakeGame, &RunWindowed); }
+int main(int argc, char** argv) {
+  // First of all: a logout or Ctrl+C from here on ends the program as a close does.
+  shell::posix::CatchEndSignals();
+  shell::posix::PosixSystem system;
+  return shell::ProgramMain(argc, argv, vormel::kProfile, &shell::MakeGame<vormel::VormelGame>, &RunWindowed, system);
+}

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/sheet_layout.h"
 
 namespace dinkett {
 namespace {
@@ -15,8 +16,7 @@ bool Touches(int x1, int y1, int x2, int y2) { return std::abs(x1 - x2) < kCellS
 void DinkettGame::StepActors() {
   // The player's cell as the player step left it, the same for every actor.
   const int playerColumn = CellOf(playerX), playerRow = CellOf(playerY);
-  for (Actor& actor : actors) {
-    if (actor.kind == ActorFree) continue;
+  for (Actor& actor : TakenSlots(actors)) {
     if (actor.kind == ActorLift &&
         (OffsetIn(actor.y) != 0 || IsOpen(CodeAt(cells, CellOf(actor.x), CellOf(actor.y) - 1)))) {
       actor.y -= 5;
@@ -35,13 +35,15 @@ void DinkettGame::StepActors() {
         }
       }
     }
-    DrawMasked(kCellSize * actor.kind + 50, 100, kCellSize * actor.kind, 30, kCellSize, actor.x, actor.y);
+    shell::BlitMasked(shell_.sheet, sheet::ActorPictureX(actor.kind), sheet::kActorY, sheet::ActorMaskX(actor.kind),
+                      sheet::kActorMaskY, kCellSize, kCellSize, shell_.display, actor.x, actor.y);
   }
 }
 
 bool DinkettGame::OverlapsActor(int x, int y) const {
-  return std::any_of(actors.begin(), actors.end(),
-                     [&](const Actor& actor) { return actor.kind != ActorFree && Touches(x, y, actor.x, actor.y); });
+  for (const Actor& actor : TakenSlots(actors))
+    if (Touches(x, y, actor.x, actor.y)) return true;
+  return false;
 }
 
 }  // namespace dinkett

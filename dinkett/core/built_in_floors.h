@@ -1,12 +1,12 @@
 #pragma once
-// The sixteen floors the game ships with, compiled from the text maps in
-// dinkett/floors.
+// The sixteen floors the game ships with, read by the build from the text
+// maps in dinkett/floors with their legend (shell/core/text_map.h).
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "dinkett/core/cells.h"
-#include "dinkett/core/floor_text.h"
+#include "shell/core/text_map.h"
 
 namespace dinkett {
 
@@ -14,7 +14,18 @@ namespace dinkett {
 extern const std::array<std::uint8_t, kFloorSetBytes> builtInFloors;
 
 // The legend of the floor maps, for reading further maps (tests, tools).
-const Legend& FloorLegend();
+const shell::MapLegend& FloorLegend();
+
+using shell::Describe;
+using shell::MapProblem;
+
+struct FloorMap {
+  Cells cells{};
+  MapProblem error = MapProblem::None;
+  int errorLine = 0;
+};
+
+// Reads a map of 15 rows of 16 characters in the floors' legend.
 FloorMap ParseFloor(std::string_view text);
 
 }  // namespace dinkett

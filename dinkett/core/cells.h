@@ -58,14 +58,4 @@ constexpr int CodeAt(const Cells& cells, int column, int row) {
   return InsidePlayfield(column, row) ? cells[std::size_t(row * kColumns + column)] : kBeyondEdge;
 }
 
-// Where a code's picture lies in the sheet: the four tile rows hold codes 0
-// to 63. Larger codes only come from level files; they look like a plain block.
-struct SheetPoint {
-  int x, y;
-};
-constexpr SheetPoint TilePicture(int code) {
-  if (code > TileLastPalette) code = TilePlain;
-  return {kCellSize * (code % 16), kCellSize * (code / 16) + kCellSize};
-}
-
 }  // namespace dinkett

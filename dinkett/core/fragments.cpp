@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/sheet_layout.h"
 
 namespace dinkett {
 
 void DinkettGame::SpawnFragments(int x, int y, int sourceX, int sourceY) {
   for (int piece = 0; piece < 8; ++piece) {
-    auto slot = std::find_if(fragments.begin(), fragments.end(), [](const Fragment& f) { return f.life == 0; });
-    if (slot == fragments.end()) continue;
+    Fragment* slot = FirstFree(fragments);
+    if (slot == nullptr) continue;
     // One random number after another, in this order, so a seed replays alike.
     slot->life = std::uint8_t(12 + shell_.Random(4));
     slot->x = x + 4;
@@ -22,21 +23,20 @@ void DinkettGame::SpawnFragments(int x, int y, int sourceX, int sourceY) {
 }
 
 void DinkettGame::StepFragments() {
-  for (Fragment& piece : fragments) {
-    if (piece.life == 0) continue;
+  for (Fragment& piece : TakenSlots(fragments)) {
     const int x = piece.x + piece.dx, y = piece.y + piece.dy;
     piece.dy = piece.dy == 6 ? -4 : piece.dy + 1;
     if (x < 0 || x > 156 || y < 0 || y > 146) {
-      piece = Fragment{};
+      Free(piece);
       continue;
     }
-    // Cut from inside one 10-pixel picture and its full mask, never from the
-    // picture beside it or from below the sheet.
+    // Cut from inside one 10-pixel picture and the same place of the full
+    // mask, never from the picture beside it or from below the sheet.
     const int side = piece.life / 2;
     const int w = std::min(side, kCellSize - piece.srcX % kCellSize);
     const int h = std::min(side, kCellSize - piece.srcY % kCellSize);
-    shell::Blit(shell_.sheet, piece.srcX + 50, piece.srcY + 100, w, h, shell_.display, x, y, shell::RasterOp::SRCAND);
-    shell::Blit(shell_.sheet, piece.srcX, piece.srcY, w, h, shell_.display, x, y, shell::RasterOp::SRCINVERT);
+    shell::BlitMasked(shell_.sheet, piece.srcX, piece.srcY, sheet::kFullMaskX + piece.srcX,
+                      sheet::kFullMaskY + piece.srcY, w, h, shell_.display, x, y);
     --piece.life;
     piece.x = x;
     piece.y = y;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/sheet_layout.h"
 
 namespace dinkett {
 namespace {
@@ -192,16 +193,14 @@ void DinkettGame::TouchCell(int x, int y) {
     ClearSquare(tx, ty);
     SetCellAtPixel(tx, ty, TileEmpty);
     --pickupsLeft;
-    shell_.PlayCue(0);
+    shell_.PlayCue(CuePickup);
   } else if (code == TileLift) {
     if (tx != playerX || ty != playerY) return;  // only a box lying exactly on it
     ClearSquare(tx, ty);
     SetCellAtPixel(tx, ty, TileEmpty);
-    for (Actor& slot : actors) {
-      if (slot.kind != ActorFree) continue;
-      slot = Actor{ActorLift, tx, ty};
-      shell_.PlayCue(5);
-      break;
+    if (Actor* lift = FirstFree(actors)) {
+      *lift = Actor{ActorLift, tx, ty};
+      shell_.PlayCue(CueLiftRises);
     }
   } else if (code == TileArmUp || code == TileArmDown) {
     if (slideCount != 0 || jumpPhase != 0) return;
@@ -210,7 +209,7 @@ void DinkettGame::TouchCell(int x, int y) {
     if (turns) {
       slideDir = facing;
       slideCount = 2;
-      shell_.PlayCue(4);
+      shell_.PlayCue(CueTurnstile);
     } else {
       slideDir = -facing;  // pushed back to the boundary it came from
       slideCount = 1;
@@ -219,8 +218,10 @@ void DinkettGame::TouchCell(int x, int y) {
 }
 
 void DinkettGame::DrawPlayer() {
-  const int pictureX = kCellSize * frameBase + (animTick == 0 ? kCellSize : 0);
-  DrawMasked(50, 100, pictureX, 0, kCellSize, playerX, playerY);
+  // The second frame of the pair shows on one tick in four.
+  const int pictureX = sheet::PlayerPictureX(frameBase + (animTick == 0 ? 1 : 0));
+  shell::BlitMasked(shell_.sheet, pictureX, sheet::kPlayerY, sheet::kFullMaskX, sheet::kFullMaskY, kCellSize, kCellSize,
+                    shell_.display, playerX, playerY);
 }
 
 }  // namespace dinkett

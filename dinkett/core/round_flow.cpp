@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/sheet_layout.h"
 
 namespace dinkett {
 namespace {
@@ -20,12 +21,13 @@ void DinkettGame::ShowTitle() {
     shell_.testPlay = false;
     shell_.fireLatch = true;
   }
-  shell_.platform.EnableTimer();
+  shell_.EnableTimer();
 }
 
 void DinkettGame::DrawTitle() {
   shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);
-  shell::Blit(shell_.sheet, 101, 31, 59, 18, shell_.display, 50, 32, shell::RasterOp::SRCPAINT);
+  shell::Blit(shell_.sheet, sheet::kLogoX, sheet::kLogoY, sheet::kLogoW, sheet::kLogoH, shell_.display, sheet::kLogoAtX,
+              sheet::kLogoAtY, shell::RasterOp::SRCPAINT);
   shell_.DrawString(5, 10, "Push Button");
   shell_.DrawString(6, 16, kCredit);
 }
@@ -119,9 +121,9 @@ void DinkettGame::StepPlay() {
 
 void DinkettGame::LoseLife() {
   gameState = StateFailed;
-  SpawnFragments(playerX, playerY, 0, 0);
+  SpawnFragments(playerX, playerY, sheet::PlayerPictureX(0), sheet::kPlayerY);
   if (power > 0) --power;
-  shell_.PlayCue(power == 0 ? 2 : 1);
+  shell_.PlayCue(power == 0 ? CueGameOver : CueLifeLost);
   DrawStatusLine();
   shell_.fireLatch = true;
   latchA = true;
@@ -131,7 +133,7 @@ void DinkettGame::ClearFloor() {
   gameState = StateCleared;
   shell_.fireLatch = true;
   shell_.DrawString(7, 10, "Clear");
-  shell_.PlayCue(3);
+  shell_.PlayCue(CueClear);
   if (shell_.testPlay) return;  // a test play records no progress
   ++level;
   if (level == kFloorCount) {
@@ -151,7 +153,7 @@ void DinkettGame::DrawStatusLine() {
 
 void DinkettGame::PlaceSmileys() {
   endingStarted = true;
-  for (Actor& smiley : actors) smiley = Actor{};
+  FreeAll(actors);
   for (Actor& smiley : actors) {
     smiley.kind = ActorMine;
     smiley.x = shell_.Random(150);
@@ -162,14 +164,14 @@ void DinkettGame::PlaceSmileys() {
 void DinkettGame::StepEnding() {
   if (!endingStarted) PlaceSmileys();
   shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);
-  for (Actor& smiley : actors) {
-    if (smiley.kind == ActorFree) continue;
+  for (Actor& smiley : TakenSlots(actors)) {
     int x = smiley.x + shell_.Random(3) - 1;
     int y = smiley.y + shell_.Random(3) - 1;
     x = x < 0 ? 0 : x > 150 ? 150 : x;
     y = y < 0 ? 0 : y > 150 ? 150 : y;
-    int face = 130 + kCellSize * shell_.Random(2);
-    DrawMasked(110, 100, face, 0, kCellSize, x, y);
+    const int face = shell_.Random(2);
+    shell::BlitMasked(shell_.sheet, sheet::SmileyPictureX(face), sheet::kSmileyY, sheet::kSmileyMaskX,
+                      sheet::kSmileyMaskY, kCellSize, kCellSize, shell_.display, x, y);
     smiley.x = x;
     smiley.y = y;
   }

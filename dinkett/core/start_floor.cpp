@@ -1,19 +1,21 @@
 // Turning a floor into the live playfield, its actors and its backdrop.
 #include "dinkett/core/built_in_floors.h"
 #include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/sheet_layout.h"
 
 namespace dinkett {
 
 void DinkettGame::StartFloor() {
   shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);
   shell::FillBlack(shell_.backdrop, 0, 0, shell::kScreenSize, shell::kScreenSize);
-  rotors.fill(Rotor{});
-  fragments.fill(Fragment{});
-  actors.fill(Actor{});
+  FreeAll(rotors);
+  FreeAll(fragments);
+  FreeAll(actors);
   pickupsLeft = 0;
 
-  const std::uint8_t* source = shell_.testPlay && editorFloors_ ? editorFloors_ + editFloor * kFloorBytes
-                                                                : builtInFloors.data() + level * kFloorBytes;
+  const std::uint8_t* floors = playedFloors_ ? playedFloors_ : builtInFloors.data();
+  const std::uint8_t* source =
+      shell_.testPlay && editorFloors_ ? editorFloors_ + editFloor * kFloorBytes : floors + level * kFloorBytes;
   int actorsPlaced = 0;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
@@ -39,7 +41,7 @@ void DinkettGame::StartFloor() {
 
   for (int i = 0; i < kCellCount; ++i) {
     if (cells[std::size_t(i)] == TileEmpty) continue;
-    SheetPoint picture = TilePicture(cells[std::size_t(i)]);
+    const sheet::SheetPoint picture = sheet::TilePicture(cells[std::size_t(i)]);
     shell::Blit(shell_.sheet, picture.x, picture.y, kCellSize, kCellSize, shell_.backdrop, kCellSize * (i % kColumns),
                 kCellSize * (i / kColumns), shell::RasterOp::SRCCOPY);
   }

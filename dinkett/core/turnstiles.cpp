@@ -2,6 +2,7 @@
 // when the player walks into an upright arm. A moving arm is a rotor for two
 // ticks and then lands as a cell again.
 #include "dinkett/core/dinkett_game.h"
+#include "dinkett/core/sheet_layout.h"
 
 namespace dinkett {
 namespace {
@@ -64,30 +65,29 @@ bool DinkettGame::TurnTurnstile(int hubX, int hubY, int direction) {
     const int x = kCellSize * (hubColumn + arm.dc), y = kCellSize * (hubRow + arm.dr);
     SetCellAtPixel(x, y, TileEmpty);
     ClearSquare(x, y);
-    for (Rotor& slot : rotors) {
-      if (slot.state != 0) continue;
-      slot = Rotor{1, x, y, clockwise ? arm.clockwiseMode : arm.anticlockwiseMode,
-                   clockwise ? arm.clockwisePicture : arm.anticlockwisePicture};
-      break;
-    }
     // With every rotor busy the arm is simply gone.
+    if (Rotor* rotor = FirstFree(rotors))
+      *rotor = Rotor{1, x, y, clockwise ? arm.clockwiseMode : arm.anticlockwiseMode,
+                     clockwise ? arm.clockwisePicture : arm.anticlockwisePicture};
   }
   return true;
 }
 
 void DinkettGame::StepTurningArms() {
-  for (Rotor& rotor : rotors) {
-    if (rotor.state == 0) continue;
+  for (Rotor& rotor : TakenSlots(rotors)) {
     const ArmTravel& travel = kTravel[rotor.mode];
     const int x = rotor.x + travel.dx, y = rotor.y + travel.dy;
     if (rotor.state == 2) rotor.picture = travel.landsAs;
-    if (rotor.picture < 10) DrawMasked(kCellSize * rotor.picture, 100, kCellSize * rotor.picture, 40, kCellSize, x, y);
+    if (rotor.picture < 10)
+      shell::BlitMasked(shell_.sheet, sheet::ArmPictureX(rotor.picture), sheet::kArmY,
+                        sheet::ArmPictureX(rotor.picture), sheet::kArmMaskY, kCellSize, kCellSize, shell_.display, x,
+                        y);
     if (rotor.state == 2) {
-      const SheetPoint tile = TilePicture(travel.landsAs);
+      const sheet::SheetPoint tile = sheet::TilePicture(travel.landsAs);
       shell::Blit(shell_.sheet, tile.x, tile.y, kCellSize, kCellSize, shell_.display, x, y, shell::RasterOp::SRCCOPY);
       shell::Blit(shell_.sheet, tile.x, tile.y, kCellSize, kCellSize, shell_.backdrop, x, y, shell::RasterOp::SRCCOPY);
       SetCellAtPixel(x, y, std::uint8_t(travel.landsAs));
-      rotor = Rotor{};
+      Free(rotor);
     } else {
       rotor.state = 2;
       rotor.x = x;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "dinkett/core/cells.h"
+#include "shell/core/pool.h"
 
 namespace dinkett {
 
@@ -17,11 +18,24 @@ enum GameState : std::uint8_t {
   StateEnding = 6,
 };
 
+// The sound cues: indexes into the cue table in profile.cpp.
+enum Cue : int {
+  CuePickup = 0,     // TAK
+  CueLifeLost = 1,   // KICK
+  CueGameOver = 2,   // WIN: the last life is lost
+  CueClear = 3,      // CLIA
+  CueTurnstile = 4,  // EG: a turnstile turns
+  CueLiftRises = 5,  // JUMPING: a lift at rest starts to rise
+};
+constexpr int kCueCount = 6;
+
 enum ActorKind : std::uint8_t { ActorFree = 0, ActorMine = 1, ActorLift = 2 };
 
+// The pools' slots (shell/core/pool.h): free while the first field is 0.
 struct Actor {
   std::uint8_t kind = ActorFree;
   int x = 0, y = 0;
+  static constexpr auto kFirstField = &Actor::kind;
 };
 
 // A turnstile arm on its way from one cell to the next.
@@ -30,6 +44,7 @@ struct Rotor {
   int x = 0, y = 0;
   int mode = 0;     // direction of travel and landing code
   int picture = 0;  // diamond 0 to 3 while moving, the landing code on the last tick
+  static constexpr auto kFirstField = &Rotor::state;
 };
 
 struct Fragment {
@@ -37,7 +52,14 @@ struct Fragment {
   int x = 0, y = 0;
   int dx = 0, dy = 0;
   int srcX = 0, srcY = 0;
+  static constexpr auto kFirstField = &Fragment::life;
 };
+
+using shell::FirstFree;
+using shell::Free;
+using shell::FreeAll;
+using shell::Taken;
+using shell::TakenSlots;
 
 constexpr int kActorSlots = 16;
 constexpr int kRotorSlots = 16;

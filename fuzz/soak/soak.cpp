@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -17,8 +18,7 @@
 #include "dinkett/core/profile.h"
 #include "lurigo/core/lurigo_game.h"
 #include "lurigo/core/profile.h"
-#include "shell/core/program.h"
-#include "shell/core/tests/fake_game.h"
+#include "shell/core/game_rig.h"
 #include "vormel/core/profile.h"
 #include "vormel/core/vormel_game.h"
 
@@ -50,7 +50,7 @@ void Watchdog() {
   }
 }
 
-class SoakPlatform : public shell::testing::FakePlatform {
+class SoakPlatform : public shell::QuietPlatform {
  public:
   void PlayWave(const std::string&) override { ++cues; }
   long cues = 0;
@@ -84,26 +84,26 @@ void RandomFloorSet(std::mt19937& rng, std::vector<std::uint8_t>& set, int palet
     if (anyBytes)
       cell = std::uint8_t(rng());
     else
-      cell = rng() % 3 == 0 ? std::uint8_t(rng() % unsigned(paletteCodes)) : 0;
+      cell = rng() % 3 == 0 ? std::uint8_t(rng() % unsigned(paletteCodes)) : std::uint8_t(0);
   }
 }
 
 template <typename GameType>
 void Soak(const shell::GameProfile& profile, const GameChoice& choice, long long ticks, std::uint32_t seed) {
   std::mt19937 rng(seed);
-  SoakPlatform platform;
-  shell::Shell shell(profile, platform);
-  GameType game(shell);
-  shell::GameProgram program(shell, game);
+  auto rig = std::make_unique<shell::GameRig<GameType, SoakPlatform>>(
+      profile, shell::RigStart().WithSeed(seed).WithProgramPath("/nowhere/soak"));
+  GameType& game = rig->game;
+  shell::GameProgram& program = rig->program;
+  SoakPlatform& platform = rig->platform;
   std::vector<std::uint8_t> floors(std::size_t(choice.floors > 0 ? choice.floors : 1) * kFloorBytes, 0);
   if constexpr (requires { game.SetEditorFloors(floors.data()); }) game.SetEditorFloors(floors.data());
-  program.Start(seed, "/nowhere/soak", "");
 
   long long levelStarts = 0, testPlays = 0;
   const auto start = Clock::now();
   for (long long done = 0; done < ticks;) {
     // Every so often, a new start level from the title, or a test play.
-    const unsigned what = rng() % 100;
+    const auto what = rng() % 100;
     if (what < 3) {
       game.SetStartLevel(1 + int(rng() % unsigned(choice.levels)));
       program.Reset();

@@ -46,7 +46,7 @@ void LurigoGame::StepPlayer() {
     orange->dir = facing;
     throwLatch = 1;
     hitChain = 0;
-    shell_.PlayCue(9);
+    shell_.PlayCue(CueThrow);
   }
 }
 
@@ -59,7 +59,7 @@ void LurigoGame::TouchCell(int x, int y) {
       if (power != 0) --power;
       hurtTimer = kHurtTicks;
       DrawStatusLine();
-      shell_.PlayCue(6);
+      shell_.PlayCue(CueHurt);
       return;
     case CellFruit: {
       RemoveCell(cx, cy);
@@ -69,24 +69,24 @@ void LurigoGame::TouchCell(int x, int y) {
       SpawnPopup(cx * kCellSize, cy * kCellSize, points);
       DrawStatusLine();
       --fruitLeft;
-      shell_.PlayCue(0);
+      shell_.PlayCue(CueFruit);
       return;
     }
     case CellOrange:
       if (holdingOrange != 0) return;  // one at a time; this one stays
       RemoveCell(cx, cy);
       holdingOrange = 1;
-      shell_.PlayCue(5);
+      shell_.PlayCue(CueOrangeTaken);
       return;
     case CellSprout:
       RemoveCell(cx, cy);
       GrowBlocks();
-      shell_.PlayCue(4);
+      shell_.PlayCue(CueSprout);
       return;
     case CellBlock:
       RemoveCell(cx, cy);
       playerDirY = -1;
-      if (StartCrumble(cx * kCellSize, cy * kCellSize)) shell_.PlayCue(8);
+      if (StartCrumble(cx * kCellSize, cy * kCellSize)) shell_.PlayCue(CueCrumble);
       return;
     default:
       return;
@@ -110,7 +110,8 @@ void LurigoGame::DrawPlayer() {
   if (hurtTimer != 0) --hurtTimer;
   if (hurtTimer % 2 != 0) return;
   const int n = holdingOrange + frameOffset;
-  DrawMasked(PlayerPictureX(n), kPlayerY, PlayerPictureX(n), kPlayerMaskY, kSprite, playerX, playerY);
+  shell::BlitMasked(shell_.sheet, PlayerPictureX(n), kPlayerY, PlayerPictureX(n), kPlayerMaskY, kSprite, kSprite,
+                    shell_.display, playerX, playerY);
 }
 
 }  // namespace lurigo

@@ -15,8 +15,7 @@ constexpr int kCreatureTop = 10, kCreatureBottom = 130;
 // An orange flies at the height it was thrown, over everything but mines;
 // the first mine under it takes it.
 void LurigoGame::StepOranges() {
-  for (Orange& orange : oranges) {
-    if (!orange.active) continue;
+  for (Orange& orange : TakenSlots(oranges)) {
     const int cx = orange.x / kCellSize, cy = orange.y / kCellSize;
     const bool straddlesX = orange.x % kCellSize != 0;
     const bool straddlesY = orange.y % kCellSize != 0;
@@ -41,7 +40,8 @@ void LurigoGame::StepOranges() {
       Free(orange);
       continue;
     }
-    DrawMasked(TileX(CellOrange), TileY(CellOrange), kOrangeMaskX, kOrangeMaskY, kSprite, orange.x, orange.y);
+    shell::BlitMasked(shell_.sheet, TileX(CellOrange), TileY(CellOrange), kOrangeMaskX, kOrangeMaskY, kSprite, kSprite,
+                      shell_.display, orange.x, orange.y);
   }
 }
 
@@ -55,13 +55,12 @@ void LurigoGame::ShatterMine(int x, int y) {
   score += points;
   DrawStatusLine();
   SpawnFragments(cellX, cellY, CreaturePictureX(kMineFrame), kCreatureY);
-  shell_.PlayCue(2);
+  shell_.PlayCue(CueShatter);
 }
 
 void LurigoGame::StepCreatures() {
   anyCreatureAlive = false;
-  for (Creature& creature : creatures) {
-    if (!Taken(creature)) continue;
+  for (Creature& creature : TakenSlots(creatures)) {
     anyCreatureAlive = true;
 
     const int first = kFirstFrame[creature.kind];
@@ -104,11 +103,11 @@ void LurigoGame::StepCreatures() {
       if (power != 0) --power;
       hurtTimer = kHurtTicks;
       DrawStatusLine();
-      shell_.PlayCue(6);
+      shell_.PlayCue(CueHurt);
     }
 
-    for (const Orange& orange : oranges) {
-      if (!orange.active || !Taken(creature)) continue;
+    for (const Orange& orange : TakenSlots(oranges)) {
+      if (!Taken(creature)) continue;
       if (std::abs(orange.x - x) >= kSprite || std::abs(orange.y - y) >= kSprite) continue;
       int points = creature.kind + hitChain + 3;
       ++hitChain;
@@ -119,12 +118,12 @@ void LurigoGame::StepCreatures() {
       SpawnFragments(x, y, CreaturePictureX(creature.frame), kCreatureY);
       DrawStatusLine();
       Free(creature);  // the orange flies on
-      shell_.PlayCue(2);
+      shell_.PlayCue(CueShatter);
     }
 
     if (Taken(creature))
-      DrawMasked(CreaturePictureX(creature.frame), kCreatureY, CreaturePictureX(creature.frame), kCreatureMaskY,
-                 kSprite, x, y);
+      shell::BlitMasked(shell_.sheet, CreaturePictureX(creature.frame), kCreatureY, CreaturePictureX(creature.frame),
+                        kCreatureMaskY, kSprite, kSprite, shell_.display, x, y);
   }
 }
 

@@ -43,8 +43,7 @@ bool LurigoGame::StartCrumble(int x, int y) {
 }
 
 void LurigoGame::StepCrumbles() {
-  for (Crumble& crumble : crumbles) {
-    if (!Taken(crumble)) continue;
+  for (Crumble& crumble : TakenSlots(crumbles)) {
     shell::Blit(shell_.sheet, CrumblePictureX(crumble.frame), kCrumbleY, kSprite, kSprite, shell_.display, crumble.x,
                 crumble.y, shell::RasterOp::SRCCOPY);
     if (++crumble.frame > kLastCrumbleFrame) Free(crumble);
@@ -54,8 +53,7 @@ void LurigoGame::StepCrumbles() {
 // A fragment rises, falls faster and faster, and on reaching a fall of 6 a
 // tick jumps up again at 4, shrinking by a pixel every two ticks.
 void LurigoGame::StepFragments() {
-  for (Fragment& fragment : fragments) {
-    if (!Taken(fragment)) continue;
+  for (Fragment& fragment : TakenSlots(fragments)) {
     fragment.x += fragment.vx;
     fragment.y += fragment.vy;
     fragment.vy = fragment.vy == 6 ? -4 : fragment.vy + 1;
@@ -66,9 +64,8 @@ void LurigoGame::StepFragments() {
     // Under the status bar it lives on unseen.
     if (fragment.y > 9) {
       const int side = fragment.life / 2;
-      // Pieces of creatures and mines take the creature masks, the cat's its own.
-      const int maskY = fragment.srcY > 10 ? fragment.srcY + 90 : fragment.srcY + 100;
-      DrawMasked(fragment.srcX, fragment.srcY, fragment.srcX, maskY, side, fragment.x, fragment.y);
+      shell::BlitMasked(shell_.sheet, fragment.srcX, fragment.srcY, fragment.srcX, FragmentMaskY(fragment.srcY), side,
+                        side, shell_.display, fragment.x, fragment.y);
     }
     --fragment.life;
   }
@@ -76,8 +73,7 @@ void LurigoGame::StepFragments() {
 
 bool LurigoGame::StepPopups() {
   bool anyAlive = false;
-  for (Popup& popup : popups) {
-    if (!Taken(popup)) continue;
+  for (Popup& popup : TakenSlots(popups)) {
     --popup.y;
     --popup.life;
     anyAlive = true;
@@ -88,7 +84,8 @@ bool LurigoGame::StepPopups() {
                   shell::RasterOp::SRCPAINT);
     } else {
       // Sliding under the status bar: only the part below it shows.
-      shell::Blit(shell_.sheet, sx, kPopupY + kCeilingY - popup.y, kPopupSize, popup.y - 2, shell_.display, popup.x,
+      const int hidden = kCeilingY - popup.y;
+      shell::Blit(shell_.sheet, sx, kPopupY + hidden, kPopupSize, kPopupSize - hidden, shell_.display, popup.x,
                   kCeilingY, shell::RasterOp::SRCPAINT);
     }
   }

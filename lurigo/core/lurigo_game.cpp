@@ -4,14 +4,14 @@
 
 namespace lurigo {
 
-void LurigoGame::LoadProgress(const std::string& savePath) {
-  shell::LoadProgress(savePath, record_);
+void LurigoGame::LoadProgress(const shell::SaveFile& file) {
+  record_.Load(file);
   highScore = record_.highScore();
 }
 
-void LurigoGame::SaveProgress(const std::string& savePath) {
+void LurigoGame::SaveProgress(std::span<std::uint8_t> record) {
   record_.setHighScore(highScore);
-  shell::SaveProgress(savePath, record_);
+  record_.CopyTo(record);
 }
 
 void LurigoGame::SetStartLevel(int oneBased) { startRoundIndex = std::max(oneBased - 1, 0); }

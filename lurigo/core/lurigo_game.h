@@ -6,18 +6,33 @@
 // The rules are split by job: round_generation.cpp builds a round,
 // round_flow.cpp runs the states and the play tick, cat.cpp the player,
 // creatures.cpp the creatures and thrown oranges, effects.cpp the fragments,
-// popups and crumbles, drawing.cpp the sheet helpers and dump.cpp the dump.
+// popups and crumbles, drawing.cpp the backdrop helpers and dump.cpp the dump.
 #include <array>
 #include <cstdint>
 
 #include "lurigo/core/playfield.h"
 #include "lurigo/core/pools.h"
+#include "lurigo/core/save_record.h"
 #include "shell/core/game.h"
-#include "shell/core/save_records.h"
 
 namespace lurigo {
 
 enum GameState : std::uint8_t { StateTitle = 0, StatePlay = 1, StateGameOver = 2, StateClear = 4 };
+
+// The sound cues: indexes into the cue table in profile.cpp.
+enum Cue : int {
+  CueFruit = 0,        // BUY
+  CueClear = 1,        // CLIA
+  CueShatter = 2,      // DIE: an orange shatters a mine or a creature
+  CueExtraPower = 3,   // ERA
+  CueSprout = 4,       // ITM
+  CueOrangeTaken = 5,  // TAK
+  CueHurt = 6,         // KICK
+  CueGameOver = 7,     // WIN
+  CueCrumble = 8,      // FOOD: a spring block starts to crumble under the cat
+  CueThrow = 9,        // UTU
+};
+constexpr int kCueCount = 10;
 
 constexpr int kHurtTicks = 20;
 constexpr int kMaxFruitCombo = 18;
@@ -29,8 +44,12 @@ class LurigoGame final : public shell::Game {
   explicit LurigoGame(shell::Shell& shell) : shell_(shell) {}
 
   // shell::Game
-  void LoadProgress(const std::string& savePath) override;
-  void SaveProgress(const std::string& savePath) override;
+  std::size_t SaveRecordSize() const override { return record_.bytes.size(); }
+  void LoadProgress(const shell::SaveFile& file) override;
+  void SaveProgress(std::span<std::uint8_t> record) override;
+  void KeepBetterProgress(std::span<std::uint8_t> record, const shell::SaveFile& saved) const override {
+    lurigo::KeepBetterProgress(record, saved);
+  }
   void ShowTitle() override;
   void Step() override;
   void SetStartLevel(int oneBased) override;
@@ -108,11 +127,10 @@ class LurigoGame final : public shell::Game {
   void RemoveCell(int cx, int cy);
 
   // Drawing from the sprite sheet.
-  void DrawMasked(int sx, int sy, int maskX, int maskY, int size, int x, int y);
   void DrawTileOnBackdrop(int tile, int cx, int cy);
 
   shell::Shell& shell_;
-  shell::LurigoRecord record_;  // keeps the reserved bytes as read
+  LurigoRecord record_;  // keeps the reserved bytes as read
 };
 
 }  // namespace lurigo

@@ -36,7 +36,7 @@ void LurigoGame::ShowTitle() {
   // window's first paint at start-up), so it needs none of its own: the
   // title step redraws it every tick, and a second present per tick doubled
   // the cost of sitting on the title screen.
-  shell_.platform.EnableTimer();
+  shell_.EnableTimer();
 }
 
 void LurigoGame::DrawStatusLine() {
@@ -92,7 +92,7 @@ void LurigoGame::GameOver() {
   DrawStatusLine();
   shell_.fireLatch = true;
   throwLatch = 1;
-  shell_.PlayCue(7);
+  shell_.PlayCue(CueGameOver);
   if (score > highScore) highScore = score;
 }
 
@@ -103,7 +103,7 @@ void LurigoGame::GiveExtraPower() {
   SetMessage("1UP", 12);
   ++power;
   DrawStatusLine();
-  shell_.PlayCue(3);
+  shell_.PlayCue(CueExtraPower);
 }
 
 // The round is clear on the second play tick after the last fruit went.
@@ -115,7 +115,7 @@ void LurigoGame::CheckClear() {
   gameState = StateClear;
   shell_.fireLatch = true;
   shell_.DrawString(7, 10, "Clear");
-  shell_.PlayCue(1);
+  shell_.PlayCue(CueClear);
   // The bonus shows in the status line only when the next round redraws it.
   if (!anyCreatureAlive && roundIndex > 1) {
     shell_.DrawString(5, 12, "Bonus 100");

@@ -28,6 +28,12 @@ constexpr int kCreatureY = 20;
 constexpr int kCreatureMaskY = 110;
 constexpr int kMineFrame = 8;
 
+// A fragment's mask lies at the same place in the mask of the picture it
+// was cut from: a creature's (from row 20) or the cat's (row 0).
+constexpr int FragmentMaskY(int srcY) {
+  return srcY > kSprite ? srcY - kCreatureY + kCreatureMaskY : srcY - kPlayerY + kPlayerMaskY;
+}
+
 // The thrown orange is the orange tile over its own mask.
 constexpr int kOrangeMaskX = 40;
 constexpr int kOrangeMaskY = 100;
@@ -36,6 +42,10 @@ constexpr int kOrangeMaskY = 100;
 constexpr int kPopupSize = 8;
 constexpr int PopupPictureX(int value) { return 8 * value - 8; }
 constexpr int kPopupY = 40;
+
+// The font: the glyph of code k at (8 (k mod 16), 8 (k div 16) + 34), from
+// code 32 at y = 50 on.
+constexpr int kFontOffset = 34;
 
 constexpr int kLogoX = 88, kLogoY = 30, kLogoW = 68, kLogoH = 20;
 constexpr int kLogoAtX = 46, kLogoAtY = 32;

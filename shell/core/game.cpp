@@ -4,14 +4,14 @@
 
 namespace shell {
 
-Shell::Shell(const GameProfile& profile, Platform& platform)
-    : profile(profile),
-      platform(platform),
-      sheet(ExpandSheet(profile.sheet())),
-      sound(profile.cueFiles, profile.cueCount) {}
+Shell::Shell(const GameProfile& gameProfile, Platform& platform)
+    : profile(gameProfile),
+      sheet(ExpandSheet(gameProfile.sheet())),
+      sound(gameProfile.cueFiles, gameProfile.cueCount),
+      platform_(platform) {}
 
 void Shell::PlayCue(int cue) {
-  if (const std::string* path = sound.Request(cue)) platform.PlayWave(*path);
+  if (const std::string* path = sound.Request(cue)) platform_.PlayWave(*path);
 }
 
 void Shell::DrawString(int column, int row, const char* text) {

@@ -4,24 +4,26 @@
 #include <ctime>
 #include <iostream>
 
+#include "dump_text.h"
+#include "levels_option.h"
 #include "png_writer.h"
+#include "replay_file.h"
+
+// The build names the version; a file compiled on its own still compiles.
+#ifndef GAMES_VERSION
+#define GAMES_VERSION "unknown"
+#endif
 
 namespace shell {
 namespace {
 
+// No keyboard, joystick, sound or screen: the replay holds the keys.
 class HeadlessPlatform final : public Platform {
  public:
-  explicit HeadlessPlatform(const Replay* replay) : cursor_(replay) {}
-
-  KeySet NextTickKeys() {
-    keys_ = cursor_.Next();
-    return keys_;
-  }
-  bool replayFinished() const { return cursor_.finished(); }
   bool closeRequested() const { return closeRequested_; }
   void SetProgram(GameProgram* program) { program_ = program; }
 
-  KeySet HeldKeys() override { return keys_; }
+  KeySet HeldKeys() override { return 0; }
   bool JoystickCaps(JoystickRange&) override { return false; }
   bool JoystickPosition(shell::JoystickPosition&) override { return false; }
   void PlayWave(const std::string&) override {}
@@ -34,16 +36,14 @@ class HeadlessPlatform final : public Platform {
   void Present() override {}
 
  private:
-  ReplayCursor cursor_;
-  KeySet keys_ = 0;
   bool closeRequested_ = false;
   GameProgram* program_ = nullptr;
 };
 
 }  // namespace
 
-bool LoadOptionReplay(const RunOptions& options, Replay& replay, std::string& error) {
-  return options.replayPath.empty() || LoadReplay(options.replayPath, replay, error);
+bool LoadOptionReplay(const RunOptions& options, System& system, Replay& replay, std::string& error) {
+  return options.replayPath.empty() || LoadReplay(system, options.replayPath, replay, error);
 }
 
 std::uint32_t SeedFor(const RunOptions& options) {
@@ -51,62 +51,78 @@ std::uint32_t SeedFor(const RunOptions& options) {
 }
 
 bool FinishRun(const RunOptions& options, const GameProfile& profile, const GameProgram& program, const Shell& shell,
-               const Game& game, const ReplayRecorder& recorder, std::string& error) {
-  if (!options.recordPath.empty() && !recorder.Save(options.recordPath)) {
-    error = "cannot write the record file '" + options.recordPath + "'";
-    return false;
+               const Game& game, System& system, std::string& error) {
+  bool ok = true;
+  // Every file that failed is named, not only the first.
+  const auto fail = [&](const std::string& what) {
+    error = ok ? what : error + "; " + what;
+    ok = false;
+  };
+  std::string reason;
+  if (!options.recordPath.empty()) {
+    const std::string text = program.recording().Text();
+    if (!system.WriteFile(options.recordPath, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), &reason))
+      fail("cannot write the record file '" + options.recordPath + "': " + reason);
   }
-  if (!options.screenshotPath.empty() &&
-      !WritePng(options.screenshotPath, shell.display.width(), shell.display.height(), shell.display.pixels())) {
-    error = "cannot write the screenshot '" + options.screenshotPath + "'";
-    return false;
+  if (!options.screenshotPath.empty()) {
+    // Encoded whole first: a failed write then leaves the old picture, not half a new one.
+    const std::vector<std::uint8_t> png =
+        EncodePng(shell.display.width(), shell.display.height(), shell.display.pixels());
+    if (png.empty())
+      fail("cannot write the screenshot '" + options.screenshotPath + "': the picture cannot be encoded");
+    else if (!system.WriteFile(options.screenshotPath, png.data(), png.size(), &reason))
+      fail("cannot write the screenshot '" + options.screenshotPath + "': " + reason);
   }
-  if (options.dump) {
-    JsonWriter json;
-    json.BeginObject();
-    json.Field("game", std::string(profile.id));
-    json.Field("tick", program.ticks());
-    game.Dump(json);
-    json.EndObject();
-    std::cout << json.text() << std::endl;
-  }
-  return true;
+  if (options.dump) std::cout << DumpText(profile, program, game) << std::endl;
+  return ok;
 }
 
-int RunHeadless(const GameProfile& profile, GameFactory factory, const RunOptions& options) {
+int RunHeadless(const GameProfile& profile, const GameFactory& factory, const RunOptions& options, System& system) {
   Replay replay;
   std::string error;
-  if (!LoadOptionReplay(options, replay, error)) {
+  if (!LoadOptionReplay(options, system, replay, error)) {
     std::cerr << profile.id << ": " << error << "\n";
     return 2;
   }
-  HeadlessPlatform platform(&replay);
+  std::vector<std::uint8_t> levels;
+  if (!LoadOptionLevels(options, profile, system, levels, error)) {
+    std::cerr << profile.id << ": " << error << "\n";
+    return 2;
+  }
+  HeadlessPlatform platform;
   Shell shell(profile, platform);
   std::unique_ptr<Game> game = factory(shell);
-  GameProgram program(shell, *game);
+  GameProgram program(shell, *game, system);
   platform.SetProgram(&program);
+  if (!levels.empty()) game->UseLevelSet(levels.data());
   if (options.level) game->SetStartLevel(*options.level);
 
-  program.Start(SeedFor(options), RunningProgramPath(), options.saveFilePath);
+  program.Start(SeedFor(options), system.ProgramPath(), RunSavePath(options, options.saveFilePath));
+  program.SetReplay(&replay);
+  if (!options.recordPath.empty()) program.StartRecording();
 
   // Without --ticks the run lasts as long as its replay.
   const long long limit = options.ticks ? *options.ticks : 0;
-  ReplayRecorder recorder;
-  while (options.ticks ? program.ticks() < limit : !platform.replayFinished()) {
-    recorder.Add(platform.NextTickKeys());
+  // A signal is looked for between ticks, never inside one.
+  while (options.ticks ? program.ticks() < limit : !program.replayFinished()) {
+    if (system.EndRequested()) break;
     program.Tick();
     if (platform.closeRequested()) break;
   }
-  program.Close();
+  // A save that could not be written is reported, and the run still ends
+  // with its other outputs.
+  const bool saved = program.Close();
+  if (!saved) std::cerr << profile.id << ": " << program.saveError() << "\n";
 
-  if (!FinishRun(options, profile, program, shell, *game, recorder, error)) {
+  if (!FinishRun(options, profile, program, shell, *game, system, error)) {
     std::cerr << profile.id << ": " << error << "\n";
     return 1;
   }
-  return 0;
+  return saved ? 0 : 1;
 }
 
-int ProgramMain(int argc, char** argv, const GameProfile& profile, GameFactory factory, WindowedRunner runWindowed) {
+int ProgramMain(int argc, char** argv, const GameProfile& profile, const GameFactory& factory,
+                const WindowedRunner& runWindowed, System& system) {
   RunOptions options;
   std::string error;
   if (!ParseRunOptions(argc, argv, options, error)) {
@@ -121,14 +137,19 @@ int ProgramMain(int argc, char** argv, const GameProfile& profile, GameFactory f
     std::cout << profile.id << " " << GAMES_VERSION << "\n";
     return 0;
   }
-  if (options.headless) return RunHeadless(profile, factory, options);
-  // A bad replay is refused before any window opens.
+  if (options.headless) return RunHeadless(profile, factory, options, system);
+  // A bad replay or level file is refused before any window opens, and read only this once.
   Replay replay;
-  if (!LoadOptionReplay(options, replay, error)) {
+  if (!LoadOptionReplay(options, system, replay, error)) {
     std::cerr << profile.id << ": " << error << "\n";
     return 2;
   }
-  return runWindowed(argc, argv, options);
+  RunOptions windowed = options;
+  if (!LoadOptionLevels(options, profile, system, windowed.levelFloors, error)) {
+    std::cerr << profile.id << ": " << error << "\n";
+    return 2;
+  }
+  return runWindowed(argc, argv, windowed, replay, system);
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 // The tick's input: which of the ten keys are held, joystick 1, and the
 // flags the games read.
+#include <cstddef>
 #include <cstdint>
 
 namespace shell {

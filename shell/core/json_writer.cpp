@@ -1,75 +1,54 @@
 #include "json_writer.h"
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace shell {
 
-void JsonWriter::Separate(const char* key) {
-  if (!first_.empty()) {
-    if (!first_.back()) text_ += ',';
-    first_.back() = false;
-  }
-  if (key) text_ += Quote(key) + ':';
-}
+// ordered_json keeps the keys in the order the dump names them.
+struct JsonWriter::Document {
+  nlohmann::ordered_json root;
+  std::vector<nlohmann::ordered_json*> open;  // the containers not yet closed, outermost first
 
-std::string JsonWriter::Quote(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-      out += escaped;
-    } else {
-      out += c;
+  nlohmann::ordered_json& Add(const char* key, nlohmann::ordered_json value) {
+    if (open.empty()) return root = std::move(value);
+    nlohmann::ordered_json& parent = *open.back();
+    if (parent.is_array()) {
+      parent.push_back(std::move(value));
+      return parent.back();
     }
+    return parent[key ? key : ""] = std::move(value);
   }
-  return out + '"';
-}
+};
+
+JsonWriter::JsonWriter() : document_(std::make_unique<Document>()) {}
+JsonWriter::~JsonWriter() = default;
 
 void JsonWriter::BeginObject(const char* key) {
-  Separate(key);
-  text_ += '{';
-  first_.push_back(true);
-}
-
-void JsonWriter::EndObject() {
-  text_ += '}';
-  first_.pop_back();
+  document_->open.push_back(&document_->Add(key, nlohmann::ordered_json::object()));
 }
 
 void JsonWriter::BeginArray(const char* key) {
-  Separate(key);
-  text_ += '[';
-  first_.push_back(true);
+  document_->open.push_back(&document_->Add(key, nlohmann::ordered_json::array()));
 }
+
+void JsonWriter::EndObject() { EndArray(); }
 
 void JsonWriter::EndArray() {
-  text_ += ']';
-  first_.pop_back();
+  if (document_->open.empty()) return;
+  document_->open.pop_back();
+  // Bytes that are not UTF-8 come out as U+FFFD instead of stopping the dump.
+  if (document_->open.empty())
+    text_ = document_->root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void JsonWriter::Number(const char* key, long long value) {
-  Separate(key);
-  text_ += std::to_string(value);
-}
+void JsonWriter::Number(const char* key, long long value) { document_->Add(key, value); }
 
-void JsonWriter::Field(const char* key, bool value) {
-  Separate(key);
-  text_ += value ? "true" : "false";
-}
+void JsonWriter::Field(const char* key, bool value) { document_->Add(key, value); }
 
-void JsonWriter::Field(const char* key, const std::string& value) {
-  Separate(key);
-  text_ += Quote(value);
-}
+void JsonWriter::Field(const char* key, const std::string& value) { document_->Add(key, value); }
 
-void JsonWriter::Value(long long value) {
-  Separate(nullptr);
-  text_ += std::to_string(value);
-}
+void JsonWriter::Value(long long value) { document_->Add(nullptr, value); }
 
 void JsonWriter::Bytes(const char* key, const std::uint8_t* data, std::size_t size) {
   BeginArray(key);

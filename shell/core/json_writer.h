@@ -1,14 +1,21 @@
 #pragma once
-// A small streaming JSON writer for the end-of-run dump.
+// The end-of-run dump's JSON: built in order, written compact.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 namespace shell {
 
 class JsonWriter {
  public:
+  JsonWriter();
+  ~JsonWriter();
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
+
+  // Inside an object every value needs its key; inside an array the key is
+  // left out.
   void BeginObject(const char* key = nullptr);
   void EndObject();
   void BeginArray(const char* key = nullptr);
@@ -41,15 +48,15 @@ class JsonWriter {
   // A byte array as numbers, e.g. a playfield.
   void Bytes(const char* key, const std::uint8_t* data, std::size_t size);
 
+  // The document, once its outermost object or array is closed.
   const std::string& text() const { return text_; }
 
  private:
+  struct Document;  // kept out of the header: the cores include this one
   void Number(const char* key, long long value);
-  void Separate(const char* key);
-  static std::string Quote(const std::string& s);
 
+  std::unique_ptr<Document> document_;
   std::string text_;
-  std::vector<bool> first_;  // one per open container: nothing written in it yet
 };
 
 }  // namespace shell

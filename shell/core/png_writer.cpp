@@ -1,98 +1,55 @@
 #include "png_writer.h"
 
-#include <array>
+#include <png.h>
+
 #include <fstream>
+#include <limits>
 
 namespace shell {
-namespace {
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  crc = ~crc;
-  for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-  return ~crc;
-}
-
-void PutBig32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(std::uint8_t(v >> shift));
-}
-
-void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& body) {
-  PutBig32(out, std::uint32_t(body.size()));
-  std::size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), body.begin(), body.end());
-  PutBig32(out, Crc32(out.data() + start, out.size() - start));
-}
-
-// zlib stream of stored (uncompressed) deflate blocks.
-std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw) {
-  std::vector<std::uint8_t> z = {0x78, 0x01};
-  std::size_t pos = 0;
-  do {
-    std::size_t n = std::min<std::size_t>(65535, raw.size() - pos);
-    bool last = pos + n == raw.size();
-    z.push_back(last ? 1 : 0);
-    z.push_back(std::uint8_t(n));
-    z.push_back(std::uint8_t(n >> 8));
-    z.push_back(std::uint8_t(~n));
-    z.push_back(std::uint8_t(~n >> 8));
-    z.insert(z.end(), raw.begin() + pos, raw.begin() + pos + n);
-    pos += n;
-  } while (pos < raw.size());
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  PutBig32(z, (b << 16) | a);
-  return z;
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* rgb, int scale, bool blackIsClear) {
   if (scale < 1) scale = 1;
-  const int outW = width * scale, outH = height * scale;
-  const std::size_t channels = blackIsClear ? 4 : 3;
-  std::vector<std::uint8_t> raw;
-  raw.reserve(std::size_t(outH) * (1 + channels * std::size_t(outW)));
-  for (int y = 0; y < outH; ++y) {
-    raw.push_back(0);  // filter: none
-    const std::uint32_t* row = rgb + std::size_t(y / scale) * width;
-    for (int x = 0; x < outW; ++x) {
-      std::uint32_t p = row[x / scale];
-      raw.push_back(std::uint8_t(p >> 16));
-      raw.push_back(std::uint8_t(p >> 8));
-      raw.push_back(std::uint8_t(p));
-      if (blackIsClear) raw.push_back((p & 0xFFFFFF) == 0 ? 0 : 255);
+  // libpng takes the size as 32-bit rows and columns; refuse what would not fit.
+  const long long outW = static_cast<long long>(width) * scale, outH = static_cast<long long>(height) * scale;
+  const int channels = blackIsClear ? 4 : 3;
+  if (width <= 0 || height <= 0 || outW * channels > std::numeric_limits<png_int_32>::max() ||
+      outH > std::numeric_limits<png_int_32>::max())
+    return {};
+
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve(std::size_t(outW * outH * channels));
+  for (long long y = 0; y < outH; ++y) {
+    const std::uint32_t* row = rgb + std::size_t(y / scale) * std::size_t(width);
+    for (long long x = 0; x < outW; ++x) {
+      const std::uint32_t p = row[x / scale];
+      pixels.push_back(std::uint8_t(p >> 16));
+      pixels.push_back(std::uint8_t(p >> 8));
+      pixels.push_back(std::uint8_t(p));
+      if (blackIsClear) pixels.push_back((p & 0xFFFFFF) == 0 ? 0 : 255);
     }
   }
-  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<std::uint8_t> header;
-  PutBig32(header, std::uint32_t(outW));
-  PutBig32(header, std::uint32_t(outH));
-  header.insert(header.end(), {8, std::uint8_t(blackIsClear ? 6 : 2), 0, 0, 0});  // 8-bit RGB or RGBA
-  PutChunk(png, "IHDR", header);
-  PutChunk(png, "IDAT", Zlib(raw));
-  PutChunk(png, "IEND", {});
+
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(outW);
+  image.height = png_uint_32(outH);
+  image.format = blackIsClear ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  // First the size, then the same call into a buffer of that size.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr)) return {};
+  std::vector<std::uint8_t> png(size);
+  if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr)) return {};
+  png.resize(size);
   return png;
 }
 
 bool WritePng(const std::string& path, int width, int height, const std::uint32_t* rgb, int scale, bool blackIsClear) {
-  std::vector<std::uint8_t> png = EncodePng(width, height, rgb, scale, blackIsClear);
+  const std::vector<std::uint8_t> png = EncodePng(width, height, rgb, scale, blackIsClear);
+  if (png.empty()) return false;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;
   file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-  return bool(file);
+  return bool(file.flush());
 }
 
 }  // namespace shell

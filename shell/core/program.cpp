@@ -1,9 +1,6 @@
 #include "program.h"
 
-#include <unistd.h>
-#include <climits>
-#include <cstdlib>
-#include <filesystem>
+#include <vector>
 
 namespace shell {
 
@@ -22,35 +19,26 @@ std::string SavePathFor(const GameProfile& profile, const std::string& programPa
   return dir + name + ".sav";
 }
 
-std::string UserDataSavePath(const GameProfile& profile, const std::string& programPath, const char* xdgDataHome,
-                             const char* home) {
-  std::string base;
-  // A relative XDG_DATA_HOME is invalid and ignored, as the convention asks.
-  if (xdgDataHome && xdgDataHome[0] == '/')
-    base = xdgDataHome;
-  else if (home && home[0] != '\0')
-    base = std::string(home) + "/.local/share";
-  else
-    return {};
+std::string UserDataSavePath(const GameProfile& profile, const std::string& programPath,
+                             const std::string& userDataFolder) {
+  if (userDataFolder.empty()) return {};
   const std::string beside = SavePathFor(profile, programPath);
-  return base + "/" + profile.id + "/" + beside.substr(ProgramDirOf(beside).size());
+  return userDataFolder + "/" + profile.id + "/" + beside.substr(ProgramDirOf(beside).size());
 }
 
-std::string ChooseSavePath(const GameProfile& profile, const std::string& programPath) {
-  const std::string dir = ProgramDirOf(programPath);
-  if (::access(dir.empty() ? "." : dir.c_str(), W_OK) == 0) return SavePathFor(profile, programPath);
-  std::string path = UserDataSavePath(profile, programPath, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (path.empty()) return SavePathFor(profile, programPath);
-  std::error_code ignored;
-  std::filesystem::create_directories(ProgramDirOf(path), ignored);
-  return path;
-}
-
-std::string RunningProgramPath() {
-  char buffer[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  return std::string(buffer, std::size_t(n));
+std::string ChooseSavePath(const GameProfile& profile, System& system, const std::string& programPath,
+                           std::string* problem) {
+  const std::string programDir = ProgramDirOf(programPath);
+  if (system.FolderWritable(programDir)) return SavePathFor(profile, programPath);
+  const std::string path = UserDataSavePath(profile, programPath, system.UserDataFolder());
+  const std::string why = path.empty() ? "and there is no user data folder ($XDG_DATA_HOME or $HOME)"
+                                       : "nor can " + ProgramDirOf(path) + " be made or written";
+  if (!path.empty() && system.MakeFolders(ProgramDirOf(path)) && system.FolderWritable(ProgramDirOf(path))) return path;
+  // Said once, at the start, rather than failing quietly at every close.
+  if (problem)
+    *problem = "no progress will be saved: " + (programDir.empty() ? std::string("the working folder") : programDir) +
+               " cannot be written, " + why;
+  return {};
 }
 
 void GameProgram::Start(std::uint32_t seed, const std::string& programPath, const std::string& savePath) {
@@ -58,41 +46,55 @@ void GameProgram::Start(std::uint32_t seed, const std::string& programPath, cons
   shell_.programDir = ProgramDirOf(programPath);
   shell_.sound.SetProgramDir(shell_.programDir);
   savePath_ = savePath;
-  game_.LoadProgress(savePath_);  // an empty path leaves the defaults
+  LoadProgress();
 
   JoystickRange range;
-  shell_.joystick = shell_.platform.JoystickCaps(range) ? CalibrateJoystick(range) : JoystickLimits{};
+  shell_.joystick = shell_.platform_.JoystickCaps(range) ? CalibrateJoystick(range) : JoystickLimits{};
 
   game_.AfterLoadProgress();
   shell_.testPlay = true;
   game_.ShowTitle();
 }
 
+void GameProgram::LoadProgress() {
+  std::vector<std::uint8_t> record(game_.SaveRecordSize());
+  SaveFile file;
+  // A file that cannot be read counts as missing here; Close leaves it alone.
+  if (!savePath_.empty()) {
+    const long count = system_.ReadFile(savePath_, record.data(), record.size(), nullptr);
+    if (count >= 0) file = {true, std::span<const std::uint8_t>(record.data(), std::size_t(count))};
+  }
+  game_.LoadProgress(file);
+}
+
 void GameProgram::Poll() {
   InputState& input = shell_.input;
   const PollRules& rules = shell_.profile.poll;
+  Platform& platform = shell_.platform_;
   input = InputState{};
   shell_.sound.RestoreQuota();
 
   JoystickPosition position;
-  if (shell_.joystick.present && shell_.platform.JoystickPosition(position))
+  if (shell_.joystick.present && platform.JoystickPosition(position))
     ReadJoystick(shell_.joystick, position, rules, input);
 
   // The keys in their fixed order; Escape, F1 and E act at once.
-  const KeySet keys = shell_.platform.HeldKeys();
+  const KeySet keys = replay_.finished() ? platform.HeldKeys() : replay_.Next();
+  if (recording_) recorder_.Add(keys);
   if (Held(keys, KeyUp) && rules.hasUp) input.up = true;
   if (Held(keys, KeyRight)) input.right = true;
   if (Held(keys, KeyDown)) input.down = true;
   if (Held(keys, KeyLeft)) input.left = true;
   if (Held(keys, KeySpace)) input.fire = true;
-  if (Held(keys, KeyEscape)) shell_.platform.CloseMainWindow();
+  if (Held(keys, KeyEscape)) platform.CloseMainWindow();
   if (Held(keys, KeyF1)) {
+    game_.LeaveEditorSet();
     shell_.testPlay = true;
     game_.ShowTitle();
   }
   if (Held(keys, KeyZ)) input.buttonA = input.fire = true;
   if (Held(keys, KeyX)) input.buttonB = input.fire = true;
-  if (Held(keys, KeyE) && rules.readsE) shell_.platform.ShowEditor();
+  if (Held(keys, KeyE) && rules.readsE) platform.ShowEditor();
 
   if (shell_.fireLatch && !input.fire) shell_.fireLatch = false;
 }
@@ -101,13 +103,29 @@ void GameProgram::Tick() {
   ++ticks_;
   Poll();
   game_.Step();
-  shell_.platform.Present();
+  shell_.platform_.Present();
 }
 
-void GameProgram::Close() {
-  if (closed_) return;
+bool GameProgram::Close() {
+  if (closed_) return saveError_.empty();
   closed_ = true;
-  if (!savePath_.empty()) game_.SaveProgress(savePath_);
+  if (savePath_.empty()) return true;
+  std::vector<std::uint8_t> record(game_.SaveRecordSize());
+  game_.SaveProgress(record);
+  std::vector<std::uint8_t> saved(record.size());
+  std::string error;
+  const long count = system_.ReadFile(savePath_, saved.data(), saved.size(), &error);
+  if (count == kReadRefused) {
+    saveError_ = "left the save file '" + savePath_ + "' as it is: it cannot be read (" + error + ")";
+    return false;
+  }
+  if (count >= 0)
+    game_.KeepBetterProgress(record, {true, std::span<const std::uint8_t>(saved.data(), std::size_t(count))});
+  if (!system_.WriteFile(savePath_, record.data(), record.size(), &error)) {
+    saveError_ = "cannot write the save file '" + savePath_ + "': " + error;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace shell

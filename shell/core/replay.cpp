@@ -1,14 +1,32 @@
 #include "replay.h"
 
-#include <fstream>
 #include <sstream>
-
-#include "file_io.h"
 
 namespace shell {
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// A word from a bad line as an error message shows it: its first 40 bytes,
+// with control and non-ASCII bytes written as \xNN, so a stray NUL or a
+// megabyte of digits cannot garble the terminal.
+std::string Quoted(const std::string& word) {
+  constexpr std::size_t kShown = 40;
+  static const char kHex[] = "0123456789abcdef";
+  std::string out = "'";
+  for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
+    const auto byte = static_cast<unsigned char>(word[i]);
+    if (byte < 0x20 || byte >= 0x7F || byte == '\\') {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += char(byte);
+    }
+  }
+  out += word.size() > kShown ? "'..." : "'";
+  return out;
+}
 
 }  // namespace
 
@@ -30,7 +48,7 @@ bool ParseReplay(const std::string& text, Replay& replay, std::string& error) {
 
     const std::string& count = words[0];
     if (count.size() > 9 || count.find_first_not_of("0123456789") != std::string::npos) {
-      error = where + "expected a tick count, found '" + count + "'";
+      error = where + "expected a tick count, found " + Quoted(count);
       return false;
     }
     ReplayRun run{std::uint32_t(std::stoul(count)), 0};
@@ -49,27 +67,12 @@ bool ParseReplay(const std::string& text, Replay& replay, std::string& error) {
     for (std::size_t w = 1; w < words.size(); ++w) {
       Key key = KeyFromName(words[w].data(), words[w].size());
       if (key == kKeyCount) {
-        error = where + "unknown key '" + words[w] + "'";
+        error = where + "unknown key " + Quoted(words[w]);
         return false;
       }
       run.keys |= KeyBit(key);
     }
     replay.runs.push_back(run);
-  }
-  return true;
-}
-
-bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot read replay '" + path + "'";
-    return false;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (!ParseReplay(text.str(), replay, error)) {
-    error = path + ": " + error;
-    return false;
   }
   return true;
 }
@@ -109,11 +112,6 @@ std::string ReplayRecorder::Text() const {
   std::string text;
   for (const ReplayRun& run : replay_.runs) text += std::to_string(run.ticks) + " " + FormatKeys(run.keys) + "\n";
   return text;
-}
-
-bool ReplayRecorder::Save(const std::string& path) const {
-  std::string text = Text();
-  return WriteFileAtomically(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
 }  // namespace shell

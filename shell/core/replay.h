@@ -21,7 +21,6 @@ struct Replay {
 
 // False on a bad line; error then names the problem and the line number.
 bool ParseReplay(const std::string& text, Replay& replay, std::string& error);
-bool LoadReplay(const std::string& path, Replay& replay, std::string& error);
 std::string FormatKeys(KeySet keys);
 
 // Hands out one tick's keys after another.
@@ -42,7 +41,6 @@ class ReplayRecorder {
  public:
   void Add(KeySet keys);
   std::string Text() const;
-  bool Save(const std::string& path) const;
 
  private:
   Replay replay_;

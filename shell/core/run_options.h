@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -21,6 +22,10 @@ struct RunOptions {
   std::string tickLogPath;   // windowed: each tick's time and deadline, monotonic ns
   bool edit = false;         // start with the level editor shown
   std::string editFilePath;  // ... with this level file opened
+  std::string levelsPath;    // a level file played in place of the built-in levels
+  // The floors of levelsPath, read before a window opens (levels_option.h);
+  // the parser leaves them empty.
+  std::vector<std::uint8_t> levelFloors;
 };
 
 // False on a bad option; error then names it.

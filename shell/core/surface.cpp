@@ -70,6 +70,11 @@ void Blit(const Surface& src, int sx, int sy, int w, int h, Surface& dst, int dx
   }
 }
 
+void BlitMasked(const Surface& src, int sx, int sy, int maskX, int maskY, int w, int h, Surface& dst, int dx, int dy) {
+  Blit(src, maskX, maskY, w, h, dst, dx, dy, RasterOp::SRCAND);
+  Blit(src, sx, sy, w, h, dst, dx, dy, RasterOp::SRCINVERT);
+}
+
 void FillBlack(Surface& dst, int x, int y, int w, int h) {
   if (x < 0) {
     w += x;

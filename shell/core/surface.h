@@ -39,6 +39,13 @@ Surface ExpandSheet(const SheetImage& image);
 // outside either one.
 void Blit(const Surface& src, int sx, int sy, int w, int h, Surface& dst, int dx, int dy, RasterOp op);
 
+// Draws the w-by-h picture at (sx, sy) of src over dst at (dx, dy) through
+// its mask at (maskX, maskY): the mask with AND, then the picture with XOR.
+// A mask is white where the background shows through and black under the
+// picture, so the picture lands on black. Each rectangle is clipped on its
+// own, as two Blit calls would be.
+void BlitMasked(const Surface& src, int sx, int sy, int maskX, int maskY, int w, int h, Surface& dst, int dx, int dy);
+
 void FillBlack(Surface& dst, int x, int y, int w, int h);
 
 }  // namespace shell

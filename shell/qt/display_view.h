@@ -22,7 +22,7 @@ class DisplayView final : public QWidget {
  private:
   const Surface& display_;
   Stretcher stretcher_;
-  QImage stretched_;  // the display at the widget's size, reused between paints
+  QImage fallback_;  // only where the window's own image cannot be written
 };
 
 }  // namespace shell::qt

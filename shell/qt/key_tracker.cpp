@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 namespace shell::qt {
 
@@ -32,6 +33,15 @@ Key KeyFromQt(int qtKey) {
   }
 }
 
+// Keys typed into a dialog (a file name, Escape to cancel) or an open menu
+// (the arrows to move in it, Escape to close it) are theirs, not the game's:
+// the ticks go on behind them. A menu bar entered with Alt has the keyboard
+// too, without a menu open yet.
+bool KeysTakenElsewhere() {
+  return QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+         qobject_cast<QMenuBar*>(QApplication::focusWidget());
+}
+
 KeyTracker::KeyTracker(QObject* parent) : QObject(parent) { QCoreApplication::instance()->installEventFilter(this); }
 
 bool KeyTracker::eventFilter(QObject* watched, QEvent* event) {
@@ -45,10 +55,9 @@ bool KeyTracker::eventFilter(QObject* watched, QEvent* event) {
       auto* key = static_cast<QKeyEvent*>(event);
       Key k = KeyFromQt(key->key());
       if (k != kKeyCount && !key->isAutoRepeat()) {
-        if (event->type() == QEvent::KeyRelease) held_ &= KeySet(~KeyBit(k));
-        // Keys typed into a dialog (a file name, Escape to cancel) are the
-        // dialog's, not the game's: the ticks go on behind it.
-        else if (!QApplication::activeModalWidget())
+        if (event->type() == QEvent::KeyRelease)
+          held_ &= KeySet(~KeyBit(k));
+        else if (!KeysTakenElsewhere())
           held_ |= KeyBit(k);
       }
       break;

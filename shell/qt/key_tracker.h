@@ -22,6 +22,9 @@ class KeyTracker final : public QObject {
   KeySet held_ = 0;
 };
 
+// Whether a dialog, an open menu or the menu bar has the keyboard now.
+bool KeysTakenElsewhere();
+
 // kKeyCount for keys the games do not read.
 Key KeyFromQt(int qtKey);
 

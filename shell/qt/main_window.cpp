@@ -5,23 +5,37 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <chrono>
 #include <exception>
-#include <fstream>
 #include <iostream>
+#include <utility>
+
+#include "shell/core/levels_option.h"
+#include "shell/posix/end_signals.h"
 
 namespace shell::qt {
+namespace {
 
-TForm1::TForm1(const GameProfile& profile, GameFactory factory, const RunOptions& options, Devices devices)
-    : profile_(profile), options_(options), devices_(devices) {
-  std::string error;
-  if (!LoadOptionReplay(options_, replay_, error)) throw std::runtime_error(error);
-  replayCursor_ = ReplayCursor(&replay_);
+// Ends the message loop and every loop inside it (a dialog's) with status.
+// Outside any loop (a test driving the window) there is nothing to end, and
+// ending nothing must not stop the loops still to come.
+void EndLoops(int status) {
+  if (QThread::currentThread()->loopLevel() > 0) QApplication::exit(status);
+}
 
+}  // namespace
+
+TForm1::TForm1(const GameProfile& profile, const GameFactory& factory, const RunOptions& options, Devices devices,
+               System& system)
+    : profile_(profile), options_(options), devices_(devices), system_(system) {
   shell_ = std::make_unique<Shell>(profile_, *this);
   game_ = factory(*shell_);
-  program_ = std::make_unique<GameProgram>(*shell_, *game_);
+  program_ = std::make_unique<GameProgram>(*shell_, *game_, system_);
+  // --levels: the floors live in options_, as long as the window.
+  if (!options_.levelFloors.empty()) game_->UseLevelSet(options_.levelFloors.data());
   if (options_.level) game_->SetStartLevel(*options_.level);
 
   setWindowTitle(QString::fromUtf8(profile_.caption));
@@ -40,7 +54,8 @@ TForm1::TForm1(const GameProfile& profile, GameFactory factory, const RunOptions
   if (!options_.tickLogPath.empty()) tickLog_.reserve(1 << 20);
 }
 
-TForm1::~TForm1() = default;
+// The editor goes first: it detaches itself from this window.
+TForm1::~TForm1() { madeEditor_.reset(); }
 
 void TForm1::BuildMenus() {
   gameMenu = menuBar()->addMenu("&Menu");
@@ -97,17 +112,18 @@ void TForm1::FormCreate() {
     QRect area = screen->availableGeometry();
     move(area.center() - rect().center());
   }
+  const std::string programPath = system_.ProgramPath();
+  std::string problem;
   const std::string savePath =
-      options_.saveFilePath.empty() ? ChooseSavePath(profile_, RunningProgramPath()) : options_.saveFilePath;
-  program_->Start(SeedFor(options_), RunningProgramPath(), savePath);
+      options_.saveFilePath.empty() ? ChooseSavePath(profile_, system_, programPath, &problem) : options_.saveFilePath;
+  if (!problem.empty()) std::cerr << profile_.id << ": " << problem << "\n";
+  program_->Start(SeedFor(options_), programPath, RunSavePath(options_, savePath));
+  // A replay holds the keys while it lasts, then the keyboard takes over.
+  program_->SetReplay(&replay_);
+  if (!options_.recordPath.empty()) program_->StartRecording();
 }
 
-KeySet TForm1::HeldKeys() {
-  // A replay holds the keys while it lasts, then the keyboard takes over.
-  KeySet keys = replayCursor_.finished() ? devices_.keys->held() : replayCursor_.Next();
-  if (!options_.recordPath.empty()) recorder_.Add(keys);
-  return keys;
-}
+KeySet TForm1::HeldKeys() { return devices_.keys->held(); }
 
 bool TForm1::JoystickCaps(JoystickRange& range) { return devices_.joystick && devices_.joystick->Caps(range); }
 
@@ -120,6 +136,14 @@ void TForm1::PlayWave(const std::string& path) {
 }
 
 void TForm1::ShowEditor() {
+  if (!editor_ && makeEditor_) {
+    // Asked once: a maker that makes nothing is not asked again at each E.
+    madeEditor_ = std::exchange(makeEditor_, nullptr)(*this);
+    if (madeEditor_) {
+      madeEditor_->setAttribute(Qt::WA_QuitOnClose, false);
+      SetEditor(madeEditor_.get());
+    }
+  }
   if (!editor_) return;
   editor_->show();
   editor_->raise();
@@ -127,8 +151,8 @@ void TForm1::ShowEditor() {
 }
 
 void TForm1::StartEditing(const std::string& levelPath) {
-  if (!editor_) return;
   ShowEditor();
+  if (!editor_) return;
   if (!levelPath.empty() && editorOpen_) Guarded([this, &levelPath] { editorOpen_(levelPath); });
 }
 
@@ -187,7 +211,7 @@ void TForm1::ToggleFullScreen() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (closeGuard_) {
+  if (closeGuard_ && asking_) {
     // No ticks while the question is up: a held Escape would ask again.
     const bool running = Timer1.isActive();
     Timer1.stop();
@@ -199,52 +223,109 @@ void TForm1::closeEvent(QCloseEvent* event) {
       return;
     }
   }
-  Guarded([this] { program_->Close(); });
-  FinishRun();
+  CloseProgram();
   if (editor_) editor_->close();
   event->accept();
-  QApplication::quit();
+  EndLoops(exitStatus());
+}
+
+void TForm1::EndWithoutAsking() {
+  asking_ = false;
+  Timer1.stop();
+  KeepUnsaved();
+  CloseProgram();
+  if (editor_) editor_->hide();
+  hide();
+  // Whatever box was up is answered by the end.
+  EndLoops(exitStatus());
+}
+
+void TForm1::KeepUnsaved() {
+  if (keepUnsaved_) keepUnsaved_();
+}
+
+void TForm1::CloseProgram() {
+  Guarded([this] {
+    if (!program_->Close()) std::cerr << profile_.id << ": " << program_->saveError() << "\n";
+  });
+  FinishRun();
 }
 
 void TForm1::FinishRun() {
   if (finished_) return;
   finished_ = true;
   std::string error;
-  if (!shell::FinishRun(options_, profile_, *program_, *shell_, *game_, recorder_, error))
+  if (!shell::FinishRun(options_, profile_, *program_, *shell_, *game_, system_, error)) {
     std::cerr << profile_.id << ": " << error << "\n";
+    failedOutput_ = true;
+  }
   if (!options_.tickLogPath.empty()) {
-    std::ofstream log(options_.tickLogPath, std::ios::trunc);
-    for (const TickLogEntry& tick : tickLog_) log << tick.at << ' ' << tick.due << '\n';
-    if (!log) std::cerr << profile_.id << ": cannot write the tick log '" << options_.tickLogPath << "'\n";
+    std::string log;
+    log.reserve(tickLog_.size() * 42);
+    for (const TickLogEntry& tick : tickLog_) log += std::to_string(tick.at) + ' ' + std::to_string(tick.due) + '\n';
+    if (!system_.WriteFile(options_.tickLogPath, reinterpret_cast<const std::uint8_t*>(log.data()), log.size(),
+                           &error)) {
+      std::cerr << profile_.id << ": cannot write the tick log '" << options_.tickLogPath << "': " << error << "\n";
+      failedOutput_ = true;
+    }
   }
 }
 
-int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProfile& profile, GameFactory factory,
-                EditorFactory makeEditor) {
+namespace {
+
+// The program cannot go on: the editor's unsaved floors are kept, the reason
+// is printed and shown, and the run ends with a failure status.
+int FailedRun(TForm1* form, const GameProfile& profile, const char* what) {
+  if (form) {
+    try {
+      form->KeepUnsaved();
+    } catch (const std::exception& error) {
+      std::cerr << profile.id << ": the unsaved floors could not be kept: " << error.what() << "\n";
+    }
+  }
+  std::cerr << profile.id << ": " << what << "\n";
+  QMessageBox::critical(nullptr, QString::fromUtf8(profile.caption), QString::fromUtf8(what));
+  return 1;
+}
+
+}  // namespace
+
+int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProfile& profile, System& system,
+                const GameFactory& makeGame, const EditorFactory& makeEditor, const Replay& replay) {
   QApplication app(argc, argv);
+  KeyTracker keys;
+  SdlAudio audio;
+  SdlJoystick joystick;
+  std::unique_ptr<TForm1> form;
   try {
-    KeyTracker keys;
-    SdlAudio audio;
-    SdlJoystick joystick;
-    TForm1* form = nullptr;
-    std::unique_ptr<TForm1> owner(
-        form = new TForm1(profile, factory, options, {&keys, audio.available() ? &audio : nullptr, &joystick}));
+    form = std::make_unique<TForm1>(profile, makeGame, options,
+                                    Devices{&keys, audio.available() ? &audio : nullptr, &joystick}, system);
+    form->SetReplay(replay);
+    // The end signals reach the loop through their pipe; one is enough.
+    std::unique_ptr<QSocketNotifier> ends;
+    if (const int fd = posix::EndSignalFd(); fd >= 0) {
+      ends = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+      QObject::connect(ends.get(), &QSocketNotifier::activated, form.get(),
+                       [notifier = ends.get(), window = form.get()] {
+                         notifier->setEnabled(false);
+                         window->EndWithoutAsking();
+                       });
+    }
     form->FormCreate();
     form->show();
-    std::unique_ptr<QWidget> editor(makeEditor ? makeEditor(*form) : nullptr);
-    if (editor) {
-      editor->setAttribute(Qt::WA_QuitOnClose, false);
-      form->SetEditor(editor.get());
-    }
+    if (makeEditor) form->SetEditorMaker(makeEditor);
     // From inside the loop, once the windows are up: a failed open's box
     // then sits over the editor, and closing the program from it ends the loop.
-    if (options.edit) QTimer::singleShot(0, form, [form, path = options.editFilePath] { form->StartEditing(path); });
-    app.exec();
+    if (options.edit)
+      QTimer::singleShot(0, form.get(),
+                         [window = form.get(), path = options.editFilePath] { window->StartEditing(path); });
+    const int status = app.exec();
     form->SetEditor(nullptr);
-    return 0;
+    return status != 0 ? status : form->exitStatus();
   } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, QString::fromUtf8(profile.caption), QString::fromUtf8(error.what()));
-    return 0;
+    return FailedRun(form.get(), profile, error.what());
+  } catch (...) {
+    return FailedRun(form.get(), profile, "an unknown error");
   }
 }
 

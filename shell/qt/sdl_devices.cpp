@@ -34,7 +34,7 @@ auto Quietly(Open open) {
 
 SdlAudio::SdlAudio() {
   SDL_AudioSpec want{};
-  want.freq = 22050;
+  want.freq = 44100;
   want.format = AUDIO_S16SYS;
   want.channels = 1;
   want.samples = 512;

@@ -19,6 +19,8 @@ class SdlAudio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool available() const { return device_ != 0; }
+  // The open device, 0 when there is none; the tests watch its queue.
+  SDL_AudioDeviceID device() const { return device_; }
   // One voice: the new sound replaces whatever is still sounding.
   void Play(const std::string& path);
   // Pauses the device once its queue has run dry, so a silent game costs no

@@ -29,6 +29,8 @@
 #include "search.h"
 #include "shell/core/png_writer.h"
 #include "shell/core/replay.h"
+#include "shell/core/replay_file.h"
+#include "shell/posix/posix_system.h"
 #include "traps.h"
 
 namespace {
@@ -70,8 +72,9 @@ int main(int argc, char** argv) {
       limits.maxStates = std::strtoull(argv[++i], nullptr, 10);
     } else if (arg == "--opening" && hasValue) {
       shell::Replay opening;
+      shell::posix::PosixSystem system;
       std::string error;
-      if (!shell::LoadReplay(argv[++i], opening, error)) {
+      if (!shell::LoadReplay(system, argv[++i], opening, error)) {
         std::cerr << argv[i] << ": " << error << "\n";
         return 2;
       }

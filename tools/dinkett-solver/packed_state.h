@@ -8,6 +8,7 @@
 
 #include "dinkett/core/dinkett_game.h"
 #include "shell/core/input.h"
+#include "shell/core/memory_system.h"
 #include "shell/core/program.h"
 #include "shell/core/quiet_platform.h"
 
@@ -18,20 +19,20 @@ namespace dinkett_solver {
 // would play it.
 const std::vector<shell::KeySet>& Choices(bool combinedKeys);
 
-// Pictures, animation and the pieces of a lost life are left out, so states
-// that differ only there are one state. Cells are kept as the changes from
-// the floor as it started.
+// A state as far as the rest of the floor is concerned: the values the
+// game's field list marks as deciding it (dinkett/core/fields.h), so states
+// that differ only in pictures, animation or the pieces of a lost life are
+// one state. Cells are kept as the changes from the floor as it started.
 using Packed = std::string;
-// Every cell changed, every actor and every turning arm: no state packs longer.
-constexpr std::size_t kMaxPacked =
-    19 + 2 * dinkett::kCellCount + 1 + 6 * dinkett::kActorSlots + 1 + 8 * dinkett::kRotorSlots + 1;
-std::size_t PackInto(const dinkett::DinkettValues& v, const dinkett::Cells& start, char* out);
-Packed Pack(const dinkett::DinkettValues& v, const dinkett::Cells& start);
-void Unpack(const Packed& p, const dinkett::DinkettValues& base, dinkett::DinkettValues& v);
-// 64-bit FNV-1a: states are told apart by their hash alone, so a collision
-// could only hide a state; any run found is proved by replaying it.
-std::uint64_t Hash(const char* p, std::size_t size);
-inline std::uint64_t Hash(const Packed& p) { return Hash(p.data(), p.size()); }
+// Packs into out, cleared first: a string reused keeps its room, so packing
+// into it costs no allocation.
+void PackInto(const dinkett::DinkettGame& game, const shell::Shell& shell, const dinkett::Cells& start, Packed& out);
+Packed Pack(const dinkett::DinkettGame& game, const shell::Shell& shell, const dinkett::Cells& start);
+// Sets game's values to base, the state the packing started from, then
+// writes the packing over them.
+void Unpack(const Packed& packed, const dinkett::DinkettValues& base, dinkett::DinkettGame& game, shell::Shell& shell);
+// States are told apart by their hash alone (shell::StateHash), so a
+// collision could only hide a state; any run found is proved by replaying it.
 
 // The states seen so far, by hash, each with a number: an open-addressed
 // table, since a search asks it millions of times.
@@ -86,6 +87,7 @@ class FloorGame {
   shell::QuietPlatform platform;
   shell::Shell shell;
   dinkett::DinkettGame game;
+  shell::MemorySystem system;  // no save file is read or written
   shell::GameProgram program;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "packed_state.h"
+#include "shell/core/state_key.h"
 
 namespace dinkett_solver {
 namespace {
@@ -30,10 +31,9 @@ SearchResult Solve(const std::uint8_t* floors, int floorIndex, int builtInLevel,
 
   std::vector<Node> nodes{{0, 0}};
   StateIndex seen;
-  std::vector<std::pair<std::uint32_t, Packed>> frontier{{0, Pack(base, start)}}, next;
-  seen.Find(Hash(frontier[0].second), 0);
-  char buffer[kMaxPacked];
-  dinkett::DinkettValues current;
+  std::vector<std::pair<std::uint32_t, Packed>> frontier{{0, Pack(game, floor.shell, start)}}, next;
+  seen.Find(shell::StateHash(frontier[0].second), 0);
+  Packed state;  // reused: no allocation for a state already seen
 
   auto finish = [&](std::uint32_t id, shell::KeySet last) {
     result.cleared = true;
@@ -46,7 +46,8 @@ SearchResult Solve(const std::uint8_t* floors, int floorIndex, int builtInLevel,
   for (int depth = 0; !frontier.empty(); ++depth) {
     result.deepestTick = depth;
     for (const auto& [id, packed] : frontier) {
-      Unpack(packed, base, current);
+      Unpack(packed, base, game, floor.shell);
+      const dinkett::DinkettValues current = game;
       for (shell::KeySet keys : choices) {
         static_cast<dinkett::DinkettValues&>(game) = current;
         floor.Tick(keys);
@@ -56,14 +57,14 @@ SearchResult Solve(const std::uint8_t* floors, int floorIndex, int builtInLevel,
           return result;
         }
         if (game.gameState != dinkett::StatePlay) continue;  // a life lost: no way on from here
-        const std::size_t size = PackInto(game, start, buffer);
+        PackInto(game, floor.shell, start, state);
         bool fresh = false;
-        seen.Find(Hash(buffer, size), 0, &fresh);
+        seen.Find(shell::StateHash(state), 0, &fresh);
         if (!fresh) continue;
         if (game.playerX % 10 == 0 && game.playerY % 10 == 0)
           result.reached[std::size_t(game.playerY / 10 * dinkett::kColumns + game.playerX / 10)] = true;
         nodes.push_back({id, keys});
-        next.emplace_back(std::uint32_t(nodes.size() - 1), Packed(buffer, size));
+        next.emplace_back(std::uint32_t(nodes.size() - 1), state);
       }
       if (seen.size() > limits.maxStates) {
         result.statesSeen = seen.size();

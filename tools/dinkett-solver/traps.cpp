@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "packed_state.h"
+#include "shell/core/state_key.h"
 
 namespace dinkett_solver {
 
@@ -20,17 +21,17 @@ TrapReport FindTraps(const std::uint8_t* floors, int floorIndex, int builtInLeve
   // Every reachable state in breadth-first order, with its successors: a
   // clear, a lost life or another state.
   constexpr std::uint32_t kClear = 0xFFFFFFFF, kLost = 0xFFFFFFFE;
-  std::vector<Packed> states{Pack(base, start)};
+  std::vector<Packed> states{Pack(game, floor.shell, start)};
   std::vector<std::uint32_t> parent{0};
   std::vector<shell::KeySet> via{0};
   std::vector<std::uint32_t> successors;
   StateIndex index;
-  index.Find(Hash(states[0]), 0);
-  char buffer[kMaxPacked];
-  dinkett::DinkettValues current;
+  index.Find(shell::StateHash(states[0]), 0);
+  Packed state;  // reused: no allocation for a state already seen
   for (std::size_t id = 0; id < states.size(); ++id) {
     if (states.size() > maxStates) return report;
-    Unpack(states[id], base, current);
+    Unpack(states[id], base, game, floor.shell);
+    const dinkett::DinkettValues current = game;
     for (shell::KeySet keys : choices) {
       static_cast<dinkett::DinkettValues&>(game) = current;
       floor.Tick(keys);
@@ -42,11 +43,11 @@ TrapReport FindTraps(const std::uint8_t* floors, int floorIndex, int builtInLeve
         successors.push_back(kLost);
         continue;
       }
-      const std::size_t size = PackInto(game, start, buffer);
+      PackInto(game, floor.shell, start, state);
       bool fresh = false;
-      const std::uint32_t to = index.Find(Hash(buffer, size), std::uint32_t(states.size()), &fresh);
+      const std::uint32_t to = index.Find(shell::StateHash(state), std::uint32_t(states.size()), &fresh);
       if (fresh) {
-        states.emplace_back(buffer, size);
+        states.push_back(state);
         parent.push_back(std::uint32_t(id));
         via.push_back(keys);
       }

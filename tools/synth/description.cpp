@@ -10,8 +10,8 @@ namespace synth {
 namespace {
 
 constexpr double kLowestPitch = 20;
-constexpr double kHighestTone = 10000;   // below half the output rate
-constexpr double kHighestNoise = 22050;  // a new level every sample
+constexpr double kHighestTone = 10000;   // well below half the output rate
+constexpr double kHighestNoise = 20000;  // the filter's cut-off, below half the output rate
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -222,8 +222,13 @@ void ParseOptions(LineReader& in, Segment& seg) {
         start = comma + 1;
       }
       seg.arpStep = in.Duration("an arpeggio step time", false);
+    } else if (option == "curve") {
+      seg.curve = in.Number("a slide curve", 0.1, 10);
+    } else if (option == "res") {
+      if (seg.wave != Wave::Noise) in.Fail("'res' applies to noise only");
+      seg.resonance = in.Number("a resonance", 0, 0.95);
     } else {
-      in.Fail("unknown option '" + option + "' (expected vol, attack, release, duty, vibrato or arp)");
+      in.Fail("unknown option '" + option + "' (expected vol, attack, release, duty, vibrato, arp, curve or res)");
     }
   }
   if (seg.attack + seg.release > seg.seconds + 1e-9) in.Fail("attack and release together are longer than the sound");

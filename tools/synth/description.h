@@ -10,14 +10,20 @@
 // A sound line is: [with] WAVE PITCH [-> PITCH] DURATION [OPTION...]
 //   WAVE      square, triangle, saw, sine or noise
 //   PITCH     Hz ("440", "440hz") or a note ("A4", "C#5", "Eb3"); for noise,
-//             how often a new random level is drawn
+//             its brightness: the cut-off of the low-pass it is heard through
 //   DURATION  "60ms" or "0.25s"
 // Options:
-//   vol L [-> L]          loudness over the segment, 0..1 or a percentage
-//   attack D, release D   linear fade in at the start, fade out at the end
+//   vol L [-> L]          level over the segment, 0..1 or a percentage: the
+//                         wave's highest swing (the tool then sets the whole
+//                         sound to the games' common loudness)
+//   attack D, release D   smooth fade in at the start, fade out at the end
 //   duty P [-> P]         square only: share of the period spent high
 //   vibrato SEMI RATE     pitch wobble of +-SEMI semitones at RATE Hz
 //   arp A,B,... STEP      cycle the pitch through these semitone offsets
+//   curve K               bends the slides of pitch, level and duty: below 1
+//                         they move fast at first, above 1 slowly at first
+//   res R                 noise only: resonance of its filter, 0..0.95, a
+//                         whistle at the cut-off that grows with R
 // Words are lower case. "rest DURATION" is silence. "with" starts a line at the same time as the
 // line before it instead of after it, so layers mix. '#' at the start of a
 // word begins a comment, so "C#5" stays a note.
@@ -41,6 +47,8 @@ struct Segment {
   double vibratoSemitones = 0, vibratoRate = 0;
   std::vector<double> arp;  // semitone offsets; empty means none
   double arpStep = 0;
+  double curve = 1;  // slides follow progress^curve
+  double resonance = 0;
   int line = 0;
 };
 

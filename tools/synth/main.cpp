@@ -7,6 +7,7 @@
 #include <string>
 
 #include "description.h"
+#include "master.h"
 #include "render.h"
 #include "wav.h"
 
@@ -40,30 +41,24 @@ int main(int argc, char** argv) {
   }
 
   const synth::Rendered sound = synth::Render(description);
-  bool silent = true;
-  for (std::int16_t s : sound.samples) silent = silent && s == 0;
-  if (silent) return Fail(inputPath, "the sound is silent");
   // Clipping turns a designed sound into buzz; better to fix the volumes.
   if (sound.peak > 1.0) {
     return Fail(inputPath, "the layers add up to more than full volume (peak " + std::to_string(sound.peak) +
                                "); lower their vol");
   }
+  const synth::Mastered mastered = synth::Master(sound.levels, synth::kSampleRate);
+  if (!mastered.fault.empty()) return Fail(inputPath, mastered.fault);
 
   // Write beside the target and rename, so a failed run never leaves a
   // half-written file that looks up to date.
-  const std::vector<std::uint8_t> bytes = synth::EncodeWav(sound.samples, synth::kSampleRate);
   std::filesystem::path temp = outputPath;
   temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out.flush()) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return Fail(outputPath.string(), "cannot write the file");
-    }
-  }
+  const std::string fault = synth::WriteWav(temp, mastered.samples, synth::kSampleRate);
   std::error_code ec;
+  if (!fault.empty()) {
+    std::filesystem::remove(temp, ec);
+    return Fail(outputPath.string(), "cannot write the file: " + fault);
+  }
   std::filesystem::rename(temp, outputPath, ec);
   if (ec) {
     std::filesystem::remove(temp, ec);

@@ -4,43 +4,17 @@
 #include <cmath>
 #include <numbers>
 
+#include "oscillator.h"
+
 namespace synth {
 namespace {
 
-// Every segment fades in and out over at least this long, so hard edges
-// do not click.
-constexpr double kDeclickSeconds = 0.001;
+// Every segment fades in and out over at least this long, so that no edge
+// clicks, whether a sound starts, stops or hands over to the next note.
+constexpr double kDeclickSeconds = 0.003;
 
-double Shape(Wave wave, double phase, double duty) {
-  switch (wave) {
-    case Wave::Square:
-      return phase < duty ? 1.0 : -1.0;
-    case Wave::Triangle:  // starts at 0 and rises, like the sine
-      if (phase < 0.25) return 4 * phase;
-      if (phase < 0.75) return 2 - 4 * phase;
-      return 4 * phase - 4;
-    case Wave::Saw:
-      return phase < 0.5 ? 2 * phase : 2 * phase - 2;
-    case Wave::Sine:
-      return std::sin(2 * std::numbers::pi * phase);
-    case Wave::Noise:
-      break;
-  }
-  return 0;
-}
-
-// A 15-bit shift register: cheap, repeatable noise, the same on every run.
-class NoiseSource {
- public:
-  double Level() const { return (state_ & 1) ? 1.0 : -1.0; }
-  void Step() {
-    unsigned bit = (state_ ^ (state_ >> 1)) & 1u;
-    state_ = (state_ >> 1) | (bit << 14);
-  }
-
- private:
-  unsigned state_ = 0x4A5Du;
-};
+// 0 to 1 along a half cosine: gentle at both ends, no corner to hear.
+double SmoothStep(double t) { return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(t, 0.0, 1.0)); }
 
 void DrawSegment(const Segment& seg, int rate, std::vector<double>& mix) {
   const std::size_t first = std::size_t(std::lround(seg.startSeconds * rate));
@@ -53,12 +27,14 @@ void DrawSegment(const Segment& seg, int rate, std::vector<double>& mix) {
   const double declick = std::min(kDeclickSeconds, seg.seconds / 2);
   const double attack = std::max(seg.attack, declick);
   const double release = std::max(seg.release, declick);
-  const double ceiling = seg.wave == Wave::Noise ? rate : rate / 2.0;
-  NoiseSource noise;
+  // Seeded from what the line says, so two noise layers of one sound differ
+  // and the same line sounds the same wherever it is written.
+  FilteredNoise noise(unsigned(first * 2654435761u) ^ unsigned(count * 40503u) ^
+                      unsigned(seg.freqFrom * 97 + seg.freqTo));
   double phase = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const double t = double(i) / rate;
-    const double progress = double(i) / double(count);
+    const double progress = std::pow(double(i) / double(count), seg.curve);
 
     double semitones = 0;
     if (seg.vibratoSemitones > 0) {
@@ -68,36 +44,32 @@ void DrawSegment(const Segment& seg, int rate, std::vector<double>& mix) {
       std::size_t step = std::size_t(t / seg.arpStep) % seg.arp.size();
       semitones += seg.arp[step];
     }
-    double freq = seg.freqFrom * std::pow(seg.freqTo / seg.freqFrom, progress) * std::exp2(semitones / 12);
-    freq = std::min(freq, ceiling);
-
+    const double freq = seg.freqFrom * std::pow(seg.freqTo / seg.freqFrom, progress) * std::exp2(semitones / 12);
     const double duty = seg.dutyFrom + (seg.dutyTo - seg.dutyFrom) * progress;
-    const double value = seg.wave == Wave::Noise ? noise.Level() : Shape(seg.wave, phase, duty);
+    const double value =
+        seg.wave == Wave::Noise ? noise.Next(freq, seg.resonance, rate) : BandLimitedWave(seg.wave, phase, freq, duty);
 
     double gain = seg.volFrom + (seg.volTo - seg.volFrom) * progress;
-    if (t < attack) gain *= t / attack;
+    if (t < attack) gain *= SmoothStep(t / attack);
     const double left = double(count - i) / rate;
-    if (left < release) gain *= left / release;
+    if (left < release) gain *= SmoothStep(left / release);
 
     mix[first + i] += value * gain;
 
     phase += freq / rate;
-    if (phase >= 1) {
-      phase -= std::floor(phase);
-      noise.Step();
-    }
+    phase -= std::floor(phase);
   }
 }
 
 }  // namespace
 
 Rendered Render(const Description& description, int sampleRate) {
-  std::vector<double> mix(std::size_t(std::lround(description.seconds * sampleRate)), 0.0);
-  for (const Segment& seg : description.segments) DrawSegment(seg, sampleRate, mix);
-
   Rendered out;
-  out.samples.reserve(mix.size());
-  for (double v : mix) {
+  out.levels.assign(std::size_t(std::lround(description.seconds * sampleRate)), 0.0);
+  for (const Segment& seg : description.segments) DrawSegment(seg, sampleRate, out.levels);
+
+  out.samples.reserve(out.levels.size());
+  for (double v : out.levels) {
     out.peak = std::max(out.peak, std::abs(v));
     out.samples.push_back(std::int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 32767)));
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Turns a description into samples: each line is drawn on its own and the
-// layers are summed, then clipped to the 16-bit range.
+// Turns a description into samples: each line is drawn on its own with
+// band-limited waves, and the layers are summed.
 #include <cstdint>
 #include <vector>
 
@@ -8,11 +8,12 @@
 
 namespace synth {
 
-constexpr int kSampleRate = 22050;
+constexpr int kSampleRate = 44100;
 
 struct Rendered {
-  std::vector<std::int16_t> samples;
-  double peak = 0;  // loudest point of the mix before clipping; above 1 means it clipped
+  std::vector<double> levels;         // the mix, full scale at +-1
+  std::vector<std::int16_t> samples;  // the same clipped to 16 bits
+  double peak = 0;                    // loudest point of the mix; above 1 means it clipped
 };
 
 Rendered Render(const Description& description, int sampleRate = kSampleRate);

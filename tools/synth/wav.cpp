@@ -1,41 +1,47 @@
 #include "wav.h"
 
-#include <string_view>
+#include <sndfile.h>
+
+#include <memory>
 
 namespace synth {
 namespace {
 
-// WAV is little-endian whatever the build machine is.
-void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(std::uint8_t(value >> (8 * i)));
-}
-
-void PutTag(std::vector<std::uint8_t>& out, std::string_view tag) {
-  for (char c : tag) out.push_back(std::uint8_t(c));
-}
+struct CloseSndfile {
+  void operator()(SNDFILE* f) const { sf_close(f); }
+};
+using SndfileHandle = std::unique_ptr<SNDFILE, CloseSndfile>;
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, int sampleRate) {
-  constexpr std::uint32_t kChannels = 1, kBytesPerSample = 2;
-  const std::uint32_t dataBytes = std::uint32_t(samples.size()) * kBytesPerSample * kChannels;
-  std::vector<std::uint8_t> out;
-  out.reserve(44 + dataBytes);
-  PutTag(out, "RIFF");
-  Put(out, 36 + dataBytes, 4);
-  PutTag(out, "WAVE");
-  PutTag(out, "fmt ");
-  Put(out, 16, 4);
-  Put(out, 1, 2);  // PCM
-  Put(out, kChannels, 2);
-  Put(out, std::uint32_t(sampleRate), 4);
-  Put(out, std::uint32_t(sampleRate) * kChannels * kBytesPerSample, 4);
-  Put(out, kChannels * kBytesPerSample, 2);
-  Put(out, 8 * kBytesPerSample, 2);
-  PutTag(out, "data");
-  Put(out, dataBytes, 4);
-  for (std::int16_t s : samples) Put(out, std::uint16_t(s), 2);
-  return out;
+std::string WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int sampleRate) {
+  SF_INFO info{};
+  info.samplerate = sampleRate;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SndfileHandle file(sf_open(path.c_str(), SFM_WRITE, &info));
+  if (!file) return sf_strerror(nullptr);
+  const sf_count_t wanted = sf_count_t(samples.size());
+  if (sf_write_short(file.get(), samples.data(), wanted) != wanted) return sf_strerror(file.get());
+  // Closing writes the final sizes into the header; a failure there leaves a broken file.
+  if (sf_close(file.release()) != 0) return "cannot finish the file";
+  return "";
+}
+
+std::string ReadWav(const std::filesystem::path& path, WavFile& wav) {
+  SF_INFO info{};
+  SndfileHandle file(sf_open(path.c_str(), SFM_READ, &info));
+  if (!file) return sf_strerror(nullptr);
+  if ((info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAV) return "not a WAV file";
+  if (info.channels < 1) return "no channels";
+  wav.sampleRate = info.samplerate;
+  wav.channels = info.channels;
+  wav.pcm16 = (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16;
+  std::vector<std::int16_t> frames(std::size_t(info.frames) * std::size_t(info.channels));
+  if (sf_readf_short(file.get(), frames.data(), info.frames) != info.frames) return "the file ends early";
+  wav.samples.clear();
+  for (std::size_t i = 0; i < frames.size(); i += std::size_t(info.channels)) wav.samples.push_back(frames[i]);
+  return "";
 }
 
 }  // namespace synth

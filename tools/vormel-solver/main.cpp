@@ -24,6 +24,8 @@
 #include "search_game.h"
 #include "shell/core/png_writer.h"
 #include "shell/core/replay.h"
+#include "shell/core/replay_file.h"
+#include "shell/posix/posix_system.h"
 #include "solver.h"
 #include "vormel/core/level_map.h"
 
@@ -114,14 +116,15 @@ int main(int argc, char** argv) {
       options.map.assign(vormel::kLevelBytes, 0);
       const vormel::LevelMapResult parsed = vormel::ParseLevelMap(text, options.map.data());
       if (!in || !parsed.ok) {
-        std::fprintf(stderr, "%s:%d: %s\n", next, parsed.line, parsed.error);
+        std::fprintf(stderr, "%s:%d: %s\n", next, parsed.line, parsed.error.c_str());
         return 2;
       }
       haveLevel = true;
     } else if (arg == "--opening") {
       shell::Replay replay;
+      shell::posix::PosixSystem system;
       std::string error;
-      if (!shell::LoadReplay(next, replay, error)) {
+      if (!shell::LoadReplay(system, next, replay, error)) {
         std::fprintf(stderr, "%s: %s\n", next, error.c_str());
         return 2;
       }

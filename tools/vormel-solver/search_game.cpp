@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/core/state_key.h"
+#include "vormel/core/fields.h"
 #include "vormel/core/profile.h"
 
 namespace vormel_solver {
@@ -17,7 +19,7 @@ SearchGame::SearchGame(int level, std::uint32_t seed, const std::vector<std::uin
     std::copy(map.begin(), map.begin() + std::min<std::size_t>(map.size(), vormel::kLevelBytes), floors_.begin());
   }
   game_ = std::make_unique<vormel::VormelGame>(shell_);
-  program_ = std::make_unique<shell::GameProgram>(shell_, *game_);
+  program_ = std::make_unique<shell::GameProgram>(shell_, *game_, system_);
   game_->SetStartLevel(level);
   program_->Start(seed, "/nonexistent/vormel", "");
   shell_.sound.Toggle();  // no cue paths to build
@@ -62,6 +64,14 @@ void SearchGame::Load(const Snapshot& s) {
   static_cast<vormel::VormelValues&>(*game_) = s.values;
   shell_.random.Seed(s.random);
   shell_.fireLatch = s.fireLatch;
+}
+
+std::uint64_t SearchGame::StateKey(const LevelCells& start, std::string& packed) const {
+  packed.clear();
+  shell::StatePacker<LevelCells> packer(packed, start);
+  vormel::VisitFields(*game_, shell_, packer);
+  packer.Field("random", shell_.random.state(), shell::Decides::Yes);
+  return shell::StateHash(packed);
 }
 
 bool SearchGame::Cleared() const {

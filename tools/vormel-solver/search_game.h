@@ -5,14 +5,18 @@
 // runs found are proved by replaying them through the full game.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "shell/core/input.h"
+#include "shell/core/memory_system.h"
 #include "shell/core/program.h"
 #include "shell/core/quiet_platform.h"
 #include "vormel/core/vormel_game.h"
 
 namespace vormel_solver {
+
+using LevelCells = decltype(vormel::VormelValues::cells);
 
 // Everything a tick reads: the game's values and the shell's few.
 struct Snapshot {
@@ -40,6 +44,13 @@ class SearchGame {
   void Save(Snapshot& s) const;
   void Load(const Snapshot& s);
 
+  // The state as far as the rest of the level is concerned, packed into
+  // packed (cleared first, its room reused) and hashed: the values the field
+  // list marks as deciding it, and the random numbers, which time the
+  // shooters' shots but are no value of the game's. start: the level's cells
+  // as the search began, so a packing holds only their changes.
+  std::uint64_t StateKey(const LevelCells& start, std::string& packed) const;
+
   const vormel::VormelValues& values() const { return *game_; }
   const shell::Surface& screen() const { return shell_.display; }
   std::uint32_t random() const { return shell_.random.state(); }
@@ -48,6 +59,7 @@ class SearchGame {
  private:
   shell::QuietPlatform platform_;
   shell::Shell shell_;
+  shell::MemorySystem system_;  // no save file is read or written
   std::unique_ptr<vormel::VormelGame> game_;
   std::unique_ptr<shell::GameProgram> program_;
   std::vector<std::uint8_t> floors_;  // the editor's floor set, for a map

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unordered_map>
 
 #include "search_game.h"
@@ -40,26 +41,6 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 std::uint64_t CellsHash(const vormel::VormelValues& v) {
   std::uint64_t h = 1469598103934665603ull;
   for (std::uint8_t c : v.cells) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
-// What decides the rest of the level; score, popups and fragments do not.
-// The random numbers do: they time the shooters' shots.
-std::uint64_t StateKey(const vormel::VormelValues& v, std::uint64_t cellsHash, std::uint32_t random) {
-  std::uint64_t h = Mix(cellsHash, random);
-  for (int x : {v.playerX, v.playerY, v.playerVX, v.playerVY, v.playerFrame, v.walkSpeed, int(v.canAirJump),
-                int(v.onActor), int(v.warpCooldown), v.itemsLeft, v.exitFrame, int(v.latchA), int(v.bombTimer)})
-    h = Mix(h, std::uint64_t(std::uint32_t(x)));
-  for (const vormel::Actor& a : v.actors) {
-    if (a.kind == 0) continue;
-    h = Mix(h, a.kind);
-    for (int x : {a.x, a.y, a.dx, a.dy}) h = Mix(h, std::uint64_t(std::uint32_t(x)));
-  }
-  for (const vormel::Bullet& b : v.bullets)
-    if (b.active) h = Mix(Mix(Mix(h, std::uint64_t(b.x)), std::uint64_t(b.y)), std::uint64_t(b.dir + 2));
-  for (const vormel::Shot& s : v.shots)
-    if (s.active)
-      for (int x : {s.x, s.y, s.vx, s.vy}) h = Mix(h, std::uint64_t(std::uint32_t(x)));
   return h;
 }
 
@@ -160,9 +141,13 @@ class Search {
           if (v.gameState != vormel::StatePlay) continue;  // lost a life
           const std::uint64_t cellsHash = CellsHash(v);
           const int changes = layerChanges[std::size_t(n)] + (tick > 0 && layerAction[std::size_t(n)] != a);
-          Candidate c{
-              n,           std::uint8_t(a), StateKey(v, cellsHash, game_.random()), Bucket(v, cellsHash), v.itemsLeft,
-              Distance(v), changes};
+          Candidate c{n,
+                      std::uint8_t(a),
+                      game_.StateKey(start.values.cells, packed_),
+                      Bucket(v, cellsHash),
+                      v.itemsLeft,
+                      Distance(v),
+                      changes};
           auto [it, fresh] = seen.emplace(c.key, int(candidates.size()));
           if (fresh)
             candidates.push_back(c);
@@ -272,6 +257,7 @@ class Search {
   std::unordered_map<std::uint64_t, int>
       visits_;  // exploring: times each bucket was kept  // the last search ended because every way lost a life
   std::vector<std::vector<Step>> history_;
+  std::string packed_;  // the state keys' bytes, reused to spare an allocation each time
 };
 
 }  // namespace

@@ -29,10 +29,9 @@ int FramePictureY(int frame) { return kCellSize * (frame / 16) + sheet::kActorFr
 
 void VormelGame::StepActors() {
   onActor = 0;
-  for (Actor& actor : actors) {
-    if (actor.kind == ActorNone) continue;
+  for (Actor& actor : TakenSlots(actors)) {
     MoveActor(actor);
-    if (actor.kind == ActorNone) continue;
+    if (!Taken(actor)) continue;
     // An actor freed from here on is still drawn this tick. The dead
     // player's box still counts.
     if (Distance(actor.x, playerX) < kCellSize && Distance(actor.y, playerY) < kCellSize) TouchActor(actor);
@@ -84,7 +83,7 @@ void VormelGame::MoveActor(Actor& actor) {
       break;
     case ActorBalloon:
       actor.y -= 2;
-      if (actor.y < 1) actor.kind = ActorNone;
+      if (actor.y < 1) Free(actor);
       break;
     case ActorFlashV:
     case ActorFlashH: {
@@ -93,7 +92,7 @@ void VormelGame::MoveActor(Actor& actor) {
         actor.frame = warpPicture ? 22 : 10;
       else
         actor.frame = warpPicture ? 23 : 11;
-      if (++actor.dx >= 4) actor.kind = ActorNone;  // dx is its age
+      if (++actor.dx >= 4) Free(actor);  // dx is its age
       break;
     }
     default:
@@ -191,7 +190,7 @@ void VormelGame::TouchActor(Actor& actor) {
     case ActorRingH:
     case ActorRingV:
       CollectItem(actor.x, actor.y);
-      actor.kind = ActorNone;
+      Free(actor);
       break;
     default:
       break;
@@ -200,13 +199,12 @@ void VormelGame::TouchActor(Actor& actor) {
 
 // Kinds 1 to 8 stop bullets; the rest let them pass.
 void VormelGame::HitActorWithBullets(Actor& actor) {
-  for (Bullet& bullet : bullets) {
+  for (Bullet& bullet : TakenSlots(bullets)) {
     if (actor.kind < ActorBalloon || actor.kind > ActorCircler) return;
-    if (!bullet.active) continue;
     const int bx = bullet.x + 1;
     const int by = bullet.y + 1;
     if (bx < actor.x || bx > actor.x + kCellSize || by < actor.y || by > actor.y + kCellSize) continue;
-    bullet.active = 0;
+    Free(bullet);
     switch (actor.kind) {
       case ActorWalker:
         actor.dx = -actor.dx;
@@ -217,7 +215,7 @@ void VormelGame::HitActorWithBullets(Actor& actor) {
         break;
       case ActorSpikeH:
       case ActorSpikeV:
-        actor.kind = ActorNone;
+        Free(actor);
         SpawnFragments(actor.x, actor.y, FramePictureX(actor.frame), FramePictureY(actor.frame));
         score += 3;
         SpawnPopup(actor.x, actor.y, 3);
@@ -232,7 +230,7 @@ void VormelGame::HitActorWithBullets(Actor& actor) {
 
 // dy and frame keep what the slot held before.
 void VormelGame::SpawnFlash(int x, int y, int kind) {
-  Actor* flash = FirstFreeActor();
+  Actor* flash = FirstFree(actors);
   if (flash == nullptr) return;
   flash->kind = std::uint8_t(kind);
   flash->x = x;

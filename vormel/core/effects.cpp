@@ -6,18 +6,17 @@
 namespace vormel {
 
 void VormelGame::StepBullets() {
-  for (Bullet& bullet : bullets) {
-    if (!bullet.active) continue;
+  for (Bullet& bullet : TakenSlots(bullets)) {
     bullet.x += 7 * bullet.dir;
     if (bullet.x < 1 || bullet.x > 158) {
-      bullet.active = 0;
+      Free(bullet);
       continue;
     }
     const int cx = (bullet.x + 1) / kCellSize;
     const int cy = (bullet.y + 1) / kCellSize;
     const int code = CellAt(cx, cy);
     if (code == CellSpike) {  // shot away
-      bullet.active = 0;
+      Free(bullet);
       SpawnFragments(cx * kCellSize, cy * kCellSize, CellPictureX(CellSpike), CellPictureY(CellSpike));
       TakeCell(cx, cy);
       score += 1;
@@ -28,7 +27,7 @@ void VormelGame::StepBullets() {
       DrawFromSheet(sheet::kBulletX, sheet::kBulletY, sheet::kBulletW, sheet::kBulletH, bullet.x, bullet.y,
                     shell::RasterOp::SRCPAINT);
     } else {
-      bullet.active = 0;
+      Free(bullet);
     }
   }
 }
@@ -36,18 +35,17 @@ void VormelGame::StepBullets() {
 // A shot that leaves through a block on the tick it reaches the player
 // still kills.
 void VormelGame::StepShots() {
-  for (Shot& shot : shots) {
-    if (!shot.active) continue;
+  for (Shot& shot : TakenSlots(shots)) {
     shot.x += shot.vx;
     shot.y += shot.vy;
     if (shot.x < 0 || shot.y < 0 || shot.x > 156 || shot.y > 146 ||
         IsSolid(CellAt((shot.x + 2) / kCellSize, (shot.y + 2) / kCellSize)))
-      shot.active = 0;
+      Free(shot);
     const int cx = shot.x + 2;
     const int cy = shot.y + 2;
     if (playerX < cx && cx < playerX + kCellSize && playerY < cy && cy < playerY + kCellSize && !playerDead)
       playerDead = 1;
-    if (shot.active)
+    if (Taken(shot))
       DrawFromSheet(sheet::kShotX, sheet::kShotY, sheet::kShotSize, sheet::kShotSize, shot.x, shot.y,
                     shell::RasterOp::SRCPAINT);
   }
@@ -55,13 +53,12 @@ void VormelGame::StepShots() {
 
 // Fragments fall, bounce once they fall at 6, and shrink as they age.
 void VormelGame::StepFragments() {
-  for (Fragment& fragment : fragments) {
-    if (fragment.life == 0) continue;
+  for (Fragment& fragment : TakenSlots(fragments)) {
     fragment.x += fragment.vx;
     fragment.y += fragment.vy;
     fragment.vy = fragment.vy == 6 ? -4 : fragment.vy + 1;
     if (fragment.x < 0 || fragment.x > 156 || fragment.y < 0 || fragment.y > 136) {
-      fragment.life = 0;
+      Free(fragment);
       continue;
     }
     const int side = fragment.life / 2;
@@ -74,14 +71,13 @@ void VormelGame::StepFragments() {
 // The chain of ring scores lasts while any popup is alive.
 void VormelGame::StepPopups() {
   bool anyAlive = false;
-  for (Popup& popup : popups) {
-    if (popup.life == 0) continue;
+  for (Popup& popup : TakenSlots(popups)) {
     --popup.y;
     --popup.life;
     anyAlive = true;
     if (popup.y < 0)
-      popup.life = 0;
-    else if (popup.life != 0)
+      Free(popup);
+    else if (Taken(popup))
       DrawFromSheet(sheet::kNumeralSize * (popup.value - 1), sheet::kNumeralY, sheet::kNumeralSize, sheet::kNumeralSize,
                     popup.x, popup.y, shell::RasterOp::SRCPAINT);
   }
@@ -102,9 +98,9 @@ void VormelGame::StepBomb() {
     }
   }
   if (--bombTimer != 0) return;
-  for (Actor& actor : actors) {
-    if (actor.kind == ActorNone || actor.kind == ActorRingH || actor.kind == ActorRingV) continue;
-    actor.kind = ActorNone;
+  for (Actor& actor : TakenSlots(actors)) {
+    if (actor.kind == ActorRingH || actor.kind == ActorRingV) continue;
+    Free(actor);
     SpawnFragments(actor.x, actor.y, kCellSize * (actor.frame % 16),
                    kCellSize * (actor.frame / 16) + sheet::kActorFramesY);
   }
@@ -112,51 +108,43 @@ void VormelGame::StepBomb() {
 
 void VormelGame::SpawnFragments(int x, int y, int srcX, int srcY) {
   for (int piece = 0; piece < 8; ++piece) {
-    for (Fragment& fragment : fragments) {
-      if (fragment.life != 0) continue;
-      fragment.life = std::uint8_t(12 + shell_.Random(4));
-      fragment.x = x + 4;
-      fragment.y = y + 4;
-      fragment.vx = shell_.Random(7) - 3;
-      fragment.vy = shell_.Random(3) - 6;
-      fragment.srcX = srcX + shell_.Random(5);
-      fragment.srcY = srcY + shell_.Random(5);
-      break;
-    }
+    Fragment* fragment = FirstFree(fragments);
+    if (fragment == nullptr) continue;  // no random numbers are drawn for a dropped piece
+    fragment->life = std::uint8_t(12 + shell_.Random(4));
+    fragment->x = x + 4;
+    fragment->y = y + 4;
+    fragment->vx = shell_.Random(7) - 3;
+    fragment->vy = shell_.Random(3) - 6;
+    fragment->srcX = srcX + shell_.Random(5);
+    fragment->srcY = srcY + shell_.Random(5);
   }
 }
 
 void VormelGame::SpawnPopup(int x, int y, int value) {
-  for (Popup& popup : popups) {
-    if (popup.life != 0) continue;
-    popup = Popup{10, x, y, value};
-    return;
-  }
+  if (Popup* popup = FirstFree(popups)) *popup = Popup{10, x, y, value};
 }
 
 // Aimed at the player, 4 pixels a tick along the main axis.
 void VormelGame::FireShot(int x, int y) {
-  for (Shot& shot : shots) {
-    if (shot.active) continue;
-    int ax = playerX > x ? playerX - x : x - playerX;
-    int ay = playerY > y ? playerY - y : y - playerY;
-    if (ax == 0)
-      ax = 1;
-    else if (ay == 0)
-      ay = 1;
-    int vx, vy;
-    if (ay < ax) {
-      vx = 4;
-      vy = 4 * ay / ax;
-    } else {
-      vy = 4;
-      vx = 4 * ax / ay;
-    }
-    if (playerX < x) vx = -vx;
-    if (playerY < y) vy = -vy;
-    shot = Shot{1, x, y, vx, vy};
-    return;
+  Shot* shot = FirstFree(shots);
+  if (shot == nullptr) return;
+  int ax = playerX > x ? playerX - x : x - playerX;
+  int ay = playerY > y ? playerY - y : y - playerY;
+  if (ax == 0)
+    ax = 1;
+  else if (ay == 0)
+    ay = 1;
+  int vx, vy;
+  if (ay < ax) {
+    vx = 4;
+    vy = 4 * ay / ax;
+  } else {
+    vy = 4;
+    vx = 4 * ax / ay;
   }
+  if (playerX < x) vx = -vx;
+  if (playerY < y) vy = -vy;
+  *shot = Shot{1, x, y, vx, vy};
 }
 
 // Rings in a quick row pay a rising chain, 1 to 7.

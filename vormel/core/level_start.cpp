@@ -15,7 +15,12 @@ constexpr std::uint8_t kEmptyFloor[kLevelBytes] = {};
 }  // namespace
 
 void VormelGame::StartLevel() {
-  FreeAllPools();
+  // Only the first field frees a slot; the rest keep their old values.
+  FreeAll(actors);
+  FreeAll(bullets);
+  FreeAll(shots);
+  FreeAll(fragments);
+  FreeAll(popups);
   shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);
   shell::FillBlack(shell_.backdrop, 0, 0, shell::kScreenSize, shell::kScreenSize);
   DecodeLevel(LevelSource());
@@ -39,18 +44,13 @@ void VormelGame::StartLevel() {
 // A test play reads the editor's floor in place: edits made meanwhile show
 // at the next restart.
 const std::uint8_t* VormelGame::LevelSource() const {
-  if (!shell_.testPlay) return BuiltInLevel(levelIndex);
+  if (!shell_.testPlay) {
+    if (!playedSet_) return BuiltInLevel(levelIndex);
+    const int floor = levelIndex < 0 ? 0 : levelIndex >= kEditorFloors ? kEditorFloors - 1 : levelIndex;
+    return playedSet_ + floor * kLevelBytes;
+  }
   if (editorFloors_ == nullptr || testFloor < 0 || testFloor >= kEditorFloors) return kEmptyFloor;
   return editorFloors_ + testFloor * kLevelBytes;
-}
-
-// Only the first field frees a slot; the rest keep their old values.
-void VormelGame::FreeAllPools() {
-  for (Actor& actor : actors) actor.kind = ActorNone;
-  for (Bullet& bullet : bullets) bullet.active = 0;
-  for (Shot& shot : shots) shot.active = 0;
-  for (Fragment& fragment : fragments) fragment.life = 0;
-  for (Popup& popup : popups) popup.life = 0;
 }
 
 void VormelGame::DecodeLevel(const std::uint8_t* level) {

@@ -1,38 +1,33 @@
 #include "vormel/core/level_table.h"
 
-#include <array>
-#include <string_view>
+#include <iterator>
 
 #include "vormel/core/level_map.h"
 
 namespace vormel {
 namespace {
 
-// kLevelTexts: the maps of vormel/levels/level01.txt to level10.txt.
-#include "vormel_level_texts.inc"
+// kLegendEntries and kMapCells: vormel/levels/legend.txt and the maps
+// level01.txt to level10.txt, read by the build.
+#include "vormel_levels.inc"
 
-static_assert(std::size(kLevelTexts) == kBuiltInLevels, "the game has ten built-in levels");
+static_assert(std::size(kMapCells) == kBuiltInLevels * kLevelBytes, "vormel/levels holds the ten built-in levels");
 
-// Not constexpr on purpose: reaching it while compiling names the fault.
-void LevelMapIsMalformed(int /*level*/, int /*line*/, const char* /*error*/) {}
-
-consteval std::array<std::uint8_t, kBuiltInLevels * kLevelBytes> CompileLevels() {
-  std::array<std::uint8_t, kBuiltInLevels * kLevelBytes> table{};
-  for (int i = 0; i < kBuiltInLevels; ++i) {
-    LevelMapResult result = ParseLevelMap(kLevelTexts[i], table.data() + i * kLevelBytes);
-    if (!result.ok) LevelMapIsMalformed(i + 1, result.line, result.error);
-  }
-  return table;
-}
-
-constexpr auto kLevelTable = CompileLevels();
+constexpr shell::MapLegend kLegend = shell::MakeLegend(kLegendEntries);
 
 }  // namespace
 
 const std::uint8_t* BuiltInLevel(int index) {
   if (index < 0) index = 0;
   if (index >= kBuiltInLevels) index = kBuiltInLevels - 1;
-  return kLevelTable.data() + index * kLevelBytes;
+  return kMapCells + index * kLevelBytes;
+}
+
+const shell::MapLegend& LevelLegend() { return kLegend; }
+
+LevelMapResult ParseLevelMap(std::string_view text, std::uint8_t* level) {
+  const shell::MapError error = shell::ReadMap(text, kLegend, {kColumns, kRows}, level);
+  return {error.ok(), error.line, error.message};
 }
 
 }  // namespace vormel

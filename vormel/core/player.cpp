@@ -56,7 +56,7 @@ void VormelGame::TouchCell(int cx, int cy, int x, int y) {
       break;
     case CellBalloon:
       TakeCell(cx, cy);
-      if (Actor* balloon = FirstFreeActor()) *balloon = Actor{ActorBalloon, x, y, 0, 0, 0};
+      if (Actor* balloon = FirstFree(actors)) *balloon = Actor{ActorBalloon, x, y, 0, 0, 0};
       break;
     case CellWarpV:
       TouchWarp(cx, cy, x, y, true);
@@ -66,11 +66,9 @@ void VormelGame::TouchCell(int cx, int cy, int x, int y) {
       break;
     case CellGun:
       if (warpCooldown == 0) {
-        for (Bullet& bullet : bullets) {
-          if (bullet.active) continue;
-          bullet = Bullet{1, x + 4, y + 4, playerFrame < 4 ? 1 : -1};
+        if (Bullet* bullet = FirstFree(bullets)) {
+          *bullet = Bullet{1, x + 4, y + 4, playerFrame < 4 ? 1 : -1};
           warpCooldown = 8;  // shared with the warps
-          break;
         }
       }
       break;
@@ -206,10 +204,9 @@ void VormelGame::LandOn(int cx, int cy, int fx) {
 // Masked, and cut at the status band.
 void VormelGame::DrawPlayer() {
   const int height = playerY > 140 ? kPlayfieldHeight - playerY : kCellSize;
-  DrawFromSheet(kCellSize * playerFrame, sheet::kPlayerMaskY, kCellSize, height, playerX, playerY,
-                shell::RasterOp::SRCAND);
-  DrawFromSheet(kCellSize * playerFrame, sheet::kPlayerY, kCellSize, height, playerX, playerY,
-                shell::RasterOp::SRCINVERT);
+  const int pictureX = kCellSize * playerFrame;
+  shell::BlitMasked(shell_.sheet, pictureX, sheet::kPlayerY, pictureX, sheet::kPlayerMaskY, kCellSize, height,
+                    shell_.display, playerX, playerY);
 }
 
 }  // namespace vormel

@@ -145,7 +145,7 @@ void VormelGame::ClearLevel() {
 
   if (shell_.testPlay) {
     ++testFloor;
-  } else if (levelIndex >= kLastLevel) {
+  } else if (levelIndex >= lastLevel_) {
     gameState = StateEndingWait;
   } else {
     // On to the next level; the title then offers it under "Continue".
@@ -157,12 +157,11 @@ void VormelGame::ClearLevel() {
 
 // The actor pool holds the birds: kind 1, frame the bird's picture 0..2.
 void VormelGame::StepEnding() {
-  if (endingTick == 0)
-    for (Actor& actor : actors) actor.kind = ActorNone;
+  if (endingTick == 0) FreeAll(actors);
   shell::FillBlack(shell_.display, 0, 0, shell::kScreenSize, shell::kScreenSize);
 
   if (shell_.Random(5) == 0) {
-    if (Actor* bird = FirstFreeActor()) {
+    if (Actor* bird = FirstFree(actors)) {
       bird->kind = 1;
       bird->x = 75;
       bird->y = 75;
@@ -175,12 +174,12 @@ void VormelGame::StepEnding() {
 
   for (int i = 0; i < kActorSlots; ++i) {
     Actor& bird = actors[std::size_t(i)];
-    if (bird.kind == ActorNone) continue;
+    if (!Taken(bird)) continue;
     bird.x += bird.dx;
     bird.y += bird.dy;
     if (bird.dx == 0 && bird.dy == 0) bird.dx = 1;  // no bird hovers forever
     if (bird.x < -9 || bird.x > 159 || bird.y < -9 || bird.y > 149) {
-      bird.kind = ActorNone;
+      Free(bird);
       continue;
     }
     const int height = bird.y > 140 ? kPlayfieldHeight - bird.y : kCellSize;

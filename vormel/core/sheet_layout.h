@@ -19,6 +19,9 @@ constexpr int kTitleArrowX = 140, kTitleArrowY = 10;
 // Exit door opening, frame 0 (closed) to 3 (open), at (10f, 50).
 constexpr int kDoorY = 50;
 constexpr int kLogoX = 97, kLogoY = 55, kLogoW = 62, kLogoH = 13;
+// The font: the glyph of code k at (8 (k mod 16), 8 (k div 16) + 54), from
+// code 32 at y = 70 on.
+constexpr int kFontOffset = 54;
 // Score numeral "10 v" at (8 (v - 1), 60).
 constexpr int kNumeralY = 60;
 constexpr int kNumeralSize = 8;

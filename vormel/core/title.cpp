@@ -29,19 +29,19 @@ void VormelGame::ShowTitle() {
     shell_.testPlay = false;
     shell_.fireLatch = true;
   }
-  shell_.platform.EnableTimer();
+  shell_.EnableTimer();
 }
 
 // "Start" begins the first level (or the one given on the command line),
 // "Continue" the highest level reached.
 void VormelGame::ChooseLevelOfNextGame() {
   if (titleChoice == 0) {
-    levelIndex = startLevel_;
+    levelIndex = startLevel_ > lastLevel_ ? lastLevel_ : startLevel_;
     return;
   }
   // The save file may hold any byte here.
   int reached = progress.levelReached;
-  levelIndex = reached < 0 ? 0 : reached > kLastLevel ? kLastLevel : reached;
+  levelIndex = reached < 0 ? 0 : reached > lastLevel_ ? lastLevel_ : reached;
 }
 
 void VormelGame::DrawStatusLine() {

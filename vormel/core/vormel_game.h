@@ -15,8 +15,9 @@
 #include <cstdint>
 
 #include "shell/core/game.h"
-#include "shell/core/save_records.h"
+#include "shell/core/pool.h"
 #include "vormel/core/cells.h"
+#include "vormel/core/save_record.h"
 
 namespace vormel {
 
@@ -30,6 +31,7 @@ enum GameState : int {
   StateEnding = 6,
 };
 
+// The sound cues: indexes into the cue table in profile.cpp.
 enum Cue : int {
   CueItem = 0,       // TAK
   CueLifeLost = 1,   // WA6
@@ -43,28 +45,39 @@ enum Cue : int {
   CueWalkerHit = 9,  // FOOD
   CueWarp = 10,      // EG
 };
+constexpr int kCueCount = 11;
 
-// A slot is free while its first field is 0.
+// The pools' slots (shell/core/pool.h): free while the first field is 0.
 struct Actor {
   std::uint8_t kind;
   int x, y, dx, dy, frame;
+  static constexpr auto kFirstField = &Actor::kind;
 };
 struct Bullet {
   std::uint8_t active;
   int x, y, dir;
+  static constexpr auto kFirstField = &Bullet::active;
 };
 struct Shot {
   std::uint8_t active;
   int x, y, vx, vy;
+  static constexpr auto kFirstField = &Shot::active;
 };
 struct Fragment {
   std::uint8_t life;  // also its size
   int x, y, vx, vy, srcX, srcY;
+  static constexpr auto kFirstField = &Fragment::life;
 };
 struct Popup {
   std::uint8_t life;
   int x, y, value;
+  static constexpr auto kFirstField = &Popup::life;
 };
+using shell::FirstFree;
+using shell::Free;
+using shell::FreeAll;
+using shell::Taken;
+using shell::TakenSlots;
 
 constexpr int kActorSlots = 32;
 constexpr int kBulletSlots = 4;
@@ -83,8 +96,8 @@ struct VormelValues {
   int lives = 5;
   int levelIndex = 0;
   int testFloor = 0;
-  shell::VormelProgress progress;  // highScore, levelReached, continuesLeft
-  int titleChoice = 0;             // 0 "Start", 1 "Continue"
+  VormelProgress progress;  // highScore, levelReached, continuesLeft
+  int titleChoice = 0;      // 0 "Start", 1 "Continue"
   std::uint8_t latchA = 0;
   std::uint8_t latchB = 0;
   char bannerText[32] = {};
@@ -127,19 +140,35 @@ class VormelGame final : public shell::Game, public VormelValues {
   explicit VormelGame(shell::Shell& shell) : shell_(shell) {}
 
   // shell::Game
-  void LoadProgress(const std::string& savePath) override { shell::LoadProgress(savePath, progress); }
-  void SaveProgress(const std::string& savePath) override { shell::SaveProgress(savePath, progress); }
+  std::size_t SaveRecordSize() const override { return std::tuple_size_v<VormelRecord>; }
+  void LoadProgress(const shell::SaveFile& file) override { DecodeSaveFile(file, progress); }
+  // While the editor's set is played, the run's own progress is what is saved.
+  void SaveProgress(std::span<std::uint8_t> record) override {
+    EncodeSaveFile(playingEditorSet_ ? keptProgress_ : progress, record);
+  }
+  void KeepBetterProgress(std::span<std::uint8_t> record, const shell::SaveFile& saved) const override {
+    vormel::KeepBetterProgress(record, saved);
+  }
   void AfterLoadProgress() override { titleChoice = progress.levelReached != 0 ? 1 : 0; }
   void ShowTitle() override;
   void Step() override;
   void SetStartLevel(int oneBased) override;
   void Dump(shell::JsonWriter& json) const override;
+  void UseLevelSet(const std::uint8_t* floors) override;
+  void LeaveEditorSet() override;
 
   // The level editor's floor set (30 floors of 240 bytes), owned by the
   // editor; null when there is none.
   void SetEditorFloors(const std::uint8_t* floors) { editorFloors_ = floors; }
   // The editor's Play: a test round of one of its floors.
   void StartTestPlay(int floorIndex);
+  // The editor's Play Set: its 30 floors (a copy the editor keeps while they
+  // are played) from the title, with progress of their own, until F1, Reset
+  // or the next test play.
+  void PlayEditorSet(const std::uint8_t* floors);
+  // The level that leads to the ending: the tenth, or a set's last floor
+  // that holds a start cell.
+  int lastLevel() const { return lastLevel_; }
 
   void StartLevel();
   void DrawStatusLine();
@@ -160,7 +189,6 @@ class VormelGame final : public shell::Game, public VormelValues {
 
   // level_start.cpp
   const std::uint8_t* LevelSource() const;
-  void FreeAllPools();
   void DecodeLevel(const std::uint8_t* level);
 
   // player.cpp
@@ -199,13 +227,24 @@ class VormelGame final : public shell::Game, public VormelValues {
   void TakeCell(int cx, int cy);
   void DrawCellPicture(int cx, int cy, int code);
   void DrawFromSheet(int sx, int sy, int w, int h, int dx, int dy, shell::RasterOp op);
-  Actor* FirstFreeActor();
   void DrawText(int column, int row, const char* text) { shell_.DrawString(column, row, text); }
   void DrawTextCentred(int row, const char* text) { shell_.DrawStringCentred(row, text); }
 
+  // Floor after floor, as the built-in levels are played.
+  void PlaySet(const std::uint8_t* floors);
+
   shell::Shell& shell_;
   const std::uint8_t* editorFloors_ = nullptr;
-  int startLevel_ = 0;  // the level "Start" begins
+  int startLevel_ = 0;  // the level "Start" begins, before the set's end caps it
+  // The levels played outside a test play: null for the built-in table, or
+  // a set of 30 floors.
+  const std::uint8_t* playedSet_ = nullptr;
+  int lastLevel_ = kLastLevel;
+  const std::uint8_t* runSet_ = nullptr;  // --levels: what F1 comes back to
+  // While the editor's set is played, the run's progress waits here.
+  bool playingEditorSet_ = false;
+  VormelProgress keptProgress_;
+  int keptTitleChoice_ = 0;
   // This tick's touch reference cell as coordinates, and the player's
   // x offset in its cell measured before the touches.
   int touchBaseX_ = 0;

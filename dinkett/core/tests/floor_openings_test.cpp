@@ -60,8 +60,8 @@ std::vector<OpeningCase> AllOpenings() {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, AfterAnOpening, ::testing::ValuesIn(AllOpenings()),
-                         [](const ::testing::TestParamInfo<OpeningCase>& info) {
-                           return "Floor" + std::to_string(info.param.floor) + kOpenings[info.param.opening].name;
+                         [](const ::testing::TestParamInfo<OpeningCase>& test) {
+                           return "Floor" + std::to_string(test.param.floor) + kOpenings[test.param.opening].name;
                          });
 
 // The search tells a floor an opening has spoiled: a lift the player walked

@@ -1,7 +1,10 @@
 // Floors: the text maps, the built-in table and StartFloor.
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "dinkett/core/tests/harness.h"
+#include "shell/core/tests/map_files.h"
 
 namespace dinkett::testing {
 namespace {
@@ -45,10 +48,10 @@ TEST(FloorText, NamesTheProblemAndItsLine) {
     int line;
   };
   const Case cases[] = {
-      {WithRow(kEmptyRoom, 3, "I.............I "), MapProblem::RowNot16Characters, 4},
+      {WithRow(kEmptyRoom, 3, "I.............I "), MapProblem::RowLength, 4},
       {WithRow(kEmptyRoom, 5, "I......?.......I"), MapProblem::CharacterNotInLegend, 6},
-      {std::string(kEmptyRoom.substr(0, 17 * 14)), MapProblem::FloorNot15Rows, 14},
-      {std::string(kEmptyRoom) + "I..............I\n", MapProblem::FloorNot15Rows, 16},
+      {std::string(kEmptyRoom.substr(0, 17 * 14)), MapProblem::TooFewRows, 14},
+      {std::string(kEmptyRoom) + "I..............I\n", MapProblem::TooManyRows, 16},
   };
   for (const Case& c : cases) {
     FloorMap map = ParseFloor(c.text);
@@ -57,20 +60,20 @@ TEST(FloorText, NamesTheProblemAndItsLine) {
   }
 }
 
-TEST(FloorText, LegendProblems) {
-  struct Case {
-    const char* text;
-    MapProblem problem;
-  };
-  const Case cases[] = {
-      {"; fine\n. 0 empty\n", MapProblem::None},
-      {". 0\n. 1\n", MapProblem::LegendCharacterTwice},
-      {".0 empty\n", MapProblem::LegendNeedsSpaceAfterCharacter},
-      {"x 256 too big\n", MapProblem::LegendCodeNot0To255},
-      {"x empty\n", MapProblem::LegendCodeNot0To255},
-      {"\x01 3\n", MapProblem::LegendNeedsPrintableCharacter},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ParseLegend(c.text).error, c.problem) << c.text;
+// The compiled table against the map files, read again here with their
+// legend: floor01.txt is floor 1, and nothing is left out or added.
+TEST(BuiltInFloors, TableHoldsEveryMapFileInOrder) {
+  const shell::testing::MapFolder read = shell::testing::ReadMapFolder(DINKETT_FLOORS_DIR, "floor", {kColumns, kRows});
+  EXPECT_EQ(read.legend.codeOf, FloorLegend().codeOf) << "the legend compiled in is legend.txt";
+  ASSERT_EQ(read.maps.size(), std::size_t(kFloorCount));
+  for (int n = 0; n < kFloorCount; ++n) {
+    const shell::testing::MapFile& map = read.maps[std::size_t(n)];
+    SCOPED_TRACE(map.name);
+    char name[16];
+    std::snprintf(name, sizeof name, "floor%02d.txt", n + 1);
+    EXPECT_EQ(map.name, name);
+    EXPECT_EQ(0, std::memcmp(builtInFloors.data() + n * kFloorBytes, map.cells.data(), kFloorBytes));
+  }
 }
 
 TEST(BuiltInFloors, EveryFloorIsWalledWithOneStartAndSomePickups) {

@@ -9,6 +9,8 @@
 #include "dinkett/core/built_in_floors.h"
 #include "dinkett/core/dinkett_game.h"
 #include "dinkett/core/profile.h"
+#include "shell/core/game_rig.h"
+#include "shell/core/replay_file.h"
 #include "shell/core/tests/fake_game.h"
 
 namespace dinkett::testing {
@@ -82,20 +84,10 @@ constexpr std::string_view kOpenField =
     "................\n"
     "................\n";
 
-class Harness {
+class Harness : public shell::GameRig<DinkettGame, shell::testing::FakePlatform> {
  public:
   // As the program starts with `--seed 1 --level startFloor`.
-  explicit Harness(int startFloor = 1) {
-    game.SetStartLevel(startFloor);
-    program.Start(1, "", "");
-  }
-
-  void Tick(shell::KeySet keys = kNone, int ticks = 1) {
-    for (int i = 0; i < ticks; ++i) {
-      platform.keys = keys;
-      program.Tick();
-    }
-  }
+  explicit Harness(int startFloor = 1) : GameRig(kProfile, shell::RigStart().WithLevel(startFloor)) {}
 
   // Plays a map through the editor's path: floor 0 of a floor set of our own.
   void Play(std::string_view text) { Play(Map(text)); }
@@ -132,10 +124,6 @@ class Harness {
     return false;
   }
 
-  shell::testing::FakePlatform platform;
-  shell::Shell shell{kProfile, platform};
-  DinkettGame game{shell};
-  shell::GameProgram program{shell, game};
   std::array<std::uint8_t, kFloorSetBytes> editorFloors{};
 };
 

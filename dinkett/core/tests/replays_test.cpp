@@ -6,6 +6,7 @@
 #include "dinkett/core/tests/harness.h"
 #include "shell/core/replay.h"
 #include "shell/core/tests/end_state.h"
+#include "shell/posix/posix_system.h"
 
 namespace dinkett::testing {
 namespace {
@@ -27,7 +28,8 @@ TEST_P(FloorReplay, ClearsTheFloorFromItsStart) {
   const int floorNumber = GetParam();
   shell::Replay replay;
   std::string error;
-  ASSERT_TRUE(shell::LoadReplay(ReplayPath(floorNumber), replay, error)) << error;
+  shell::posix::PosixSystem system;
+  ASSERT_TRUE(shell::LoadReplay(system, ReplayPath(floorNumber), replay, error)) << error;
 
   Harness h(floorNumber);
   RunReplay(h, replay);
@@ -46,14 +48,15 @@ TEST_P(FloorReplay, ClearsTheFloorFromItsStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, FloorReplay, ::testing::Range(1, kFloorCount + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Floor" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& test) {
+                           return "Floor" + std::to_string(test.param);
                          });
 
 TEST(FloorReplay, TheSixteenthClearLeadsToTheEnding) {
   shell::Replay replay;
   std::string error;
-  ASSERT_TRUE(shell::LoadReplay(ReplayPath(kFloorCount), replay, error)) << error;
+  shell::posix::PosixSystem system;
+  ASSERT_TRUE(shell::LoadReplay(system, ReplayPath(kFloorCount), replay, error)) << error;
   Harness h(kFloorCount);
   RunReplay(h, replay);
   ASSERT_EQ(h.game.gameState, StateAllCleared);

@@ -1,4 +1,5 @@
-// The round flow: title, lives, clears, the ending, test plays and the dump.
+// The round flow: title, lives, clears, the ending and test plays (the dump
+// is in tests/dump_test.cpp).
 #include <cstring>
 #include <string>
 
@@ -273,31 +274,6 @@ TEST(TestPlay, WithoutAFloorSetOrForAFloorItHasNotNothingStarts) {
   h.game.StartTestPlay(-1);
   EXPECT_EQ(h.game.gameState, StateTitle);
   EXPECT_FALSE(h.shell.testPlay);
-}
-
-TEST(Dump, WritesEveryValueAndTheTakenSlots) {
-  Harness h;
-  h.Play(Room({{8, 13, 'M'}, {10, 12, '^'}}));
-  h.game.rotors[3] = Rotor{1, 20, 30, 2, 2};
-  h.game.SpawnFragments(50, 50, 0, 0);
-  shell::JsonWriter json;
-  json.BeginObject();
-  h.game.Dump(json);
-  json.EndObject();
-  const std::string& text = json.text();
-  for (const char* key : {"gameState", "level",    "editFloor", "power",    "levelReached", "highScore", "playerX",
-                          "playerY",   "facing",   "frameBase", "climbDir", "jumpPhase",    "jumpDx",    "slideCount",
-                          "slideDir",  "animTick", "latchA",    "latchB",   "pickupsLeft",  "playerHit", "floorCleared",
-                          "cells",     "actors",   "rotors",    "fragments"}) {
-    EXPECT_NE(text.find("\"" + std::string(key) + "\":"), std::string::npos) << key;
-  }
-  EXPECT_NE(text.find("\"actors\":[{\"index\":0,\"kind\":2,\"x\":100,\"y\":120},"
-                      "{\"index\":1,\"kind\":1,\"x\":80,\"y\":130}]"),
-            std::string::npos);
-  EXPECT_NE(text.find("\"rotors\":[{\"index\":3,\"state\":1,\"x\":20,\"y\":30,\"mode\":2,\"picture\":2}]"),
-            std::string::npos);
-  EXPECT_NE(text.find("\"fragments\":[{\"index\":0,\"life\":"), std::string::npos);
-  EXPECT_EQ(text.find("\"index\":8,\"life\""), std::string::npos);  // only the eight taken slots
 }
 
 }  // namespace

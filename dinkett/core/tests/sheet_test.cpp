@@ -1,5 +1,6 @@
-// Dinkett's sprite sheet: every picture the game draws is there, and every
-// mask is exactly its picture.
+// Dinkett's sprite sheet: every picture the game draws is there. Its size,
+// its masks and its mirrored pictures are checked beside the other games'
+// in tools/sheetc/tests/game_sheets_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,46 +25,9 @@ int Lit(int x0, int y0, int w = 10, int h = 10) {
   return lit;
 }
 
-TEST(Sheet, HasTheGamesSize) {
-  EXPECT_EQ(SpriteSheet().width, 160);
-  EXPECT_EQ(SpriteSheet().height, 110);
-}
-
-TEST(Sheet, MasksAreExactlyTheirPictures) {
-  struct Masked {
-    std::string what;
-    int pictureX, pictureY, maskX, maskY;
-  };
-  std::vector<Masked> cases = {{"mine", 10, 30, 60, 100},
-                               {"lift", 20, 30, 70, 100},
-                               {"smiley", 130, 0, 110, 100},
-                               {"winking smiley", 140, 0, 110, 100}};
-  for (int s = 0; s < 4; ++s) cases.push_back({"turning arm " + std::to_string(s), 10 * s, 40, 10 * s, 100});
-  for (const Masked& m : cases) {
-    EXPECT_GT(Lit(m.pictureX, m.pictureY), 12) << m.what << " is nearly empty";
-    for (int y = 0; y < 10; ++y) {
-      for (int x = 0; x < 10; ++x) {
-        const std::uint32_t picture = Sheet().At(m.pictureX + x, m.pictureY + y);
-        const std::uint32_t mask = Sheet().At(m.maskX + x, m.maskY + y);
-        EXPECT_EQ(mask, picture == 0 ? kWhite : 0u) << m.what << " at (" << x << "," << y << ")";
-      }
-    }
-  }
-}
-
 TEST(Sheet, ThePlayerAndItsFragmentsAreOpaque) {
   EXPECT_EQ(Lit(50, 100), 0) << "the full mask is solid black";
   for (int k = 0; k < 10; ++k) EXPECT_GT(Lit(10 * k, 0), 30) << "player picture " << k;
-}
-
-TEST(Sheet, LeftFacingPicturesMirrorTheRightFacingOnes) {
-  const int pairs[][2] = {{0, 2}, {1, 3}, {6, 8}, {7, 9}};
-  for (const auto& pair : pairs) {
-    for (int y = 0; y < 10; ++y)
-      for (int x = 0; x < 10; ++x)
-        EXPECT_EQ(Sheet().At(10 * pair[0] + x, y), Sheet().At(10 * pair[1] + 9 - x, y))
-            << "pictures " << pair[0] << " and " << pair[1];
-  }
 }
 
 TEST(Sheet, EveryCellCodeHasAPictureAndCodeZeroIsBlack) {

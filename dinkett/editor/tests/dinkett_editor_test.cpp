@@ -2,6 +2,10 @@
 // editors share, then test plays of edited floors in the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
+#include "dinkett/core/built_in_floors.h"
 #include "dinkett/core/profile.h"
 #include "dinkett/editor/dinkett_editor.h"
 #include "shell/core/editor/tests/editor_behaviour_cases.h"
@@ -15,7 +19,6 @@ using shell::editor::testing::CellX;
 using shell::editor::testing::CellY;
 
 struct DinkettTraits {
-  using Game = DinkettGame;
   using Editor = DinkettEditor;
   static const shell::GameProfile& Profile() { return kProfile; }
   static constexpr int kFloors = 16;
@@ -24,15 +27,17 @@ struct DinkettTraits {
   static constexpr int kPickCode = 34;
   static constexpr int kPickRow = 2;
   static constexpr int kPickCol = 2;
+  static constexpr const char* kLegend = DINKETT_LEGEND;
+  static constexpr const char* kBuiltInFile = DINKETT_LEVEL_FILE;
+  static const std::uint8_t* BuiltInFloor(int index) { return builtInFloors.data() + index * kFloorBytes; }
 };
 
 // The editor beside a running program, as the window has them.
-class DinkettTestPlay : public ::testing::Test {
+class DinkettTestPlay
+    : public ::testing::Test,
+      public shell::editor::EditorRig<DinkettEditor, shell::testing::FakePlatform, shell::editor::testing::FakeHost> {
  protected:
-  void SetUp() override {
-    program.Start(1, "", "");
-    editor.Start();
-  }
+  DinkettTestPlay() : EditorRig(kProfile) {}
   void Paint(int cx, int cy, int code) {
     while (editor.paletteRow() > code / 16) editor.KeyDown(EditorKey::R);
     while (editor.paletteRow() < code / 16) editor.KeyDown(EditorKey::F);
@@ -46,17 +51,6 @@ class DinkettTestPlay : public ::testing::Test {
     Paint(startX, 12, TileStart);
     for (int cx : pickupXs) Paint(cx, 12, TilePickup);
   }
-  void Tick(shell::KeySet keys, int count) {
-    platform.keys = keys;
-    for (int i = 0; i < count; ++i) program.Tick();
-  }
-
-  shell::testing::FakePlatform platform;
-  shell::Shell shell{kProfile, platform};
-  DinkettGame game{shell};
-  shell::GameProgram program{shell, game};
-  shell::editor::testing::FakeHost host;
-  DinkettEditor editor{game, shell.sheet, host};
 };
 
 TEST_F(DinkettTestPlay, AFloorWithoutPickupsClearsOnItsFirstTick) {
@@ -81,7 +75,7 @@ TEST_F(DinkettTestPlay, ARestartAfterFailedReadsTheFloorAsEditedSince) {
   PaintLedge(2, {9});
   editor.Play();
   ASSERT_EQ(game.pickupsLeft, 1);
-  ASSERT_EQ(editor.editorFloor(), 1);
+  ASSERT_EQ(editor.floorIndex(), 1);
 
   game.Suicide();
   Tick(0, 1);
@@ -100,6 +94,82 @@ TEST_F(DinkettTestPlay, ARestartAfterFailedReadsTheFloorAsEditedSince) {
   EXPECT_EQ(game.pickupsLeft, 3);
   EXPECT_EQ(game.cells[12 * 16 + 2], TileEmpty);
   EXPECT_EQ(game.levelReached(), 0);
+}
+
+TEST_F(DinkettTestPlay, MirrorTurnsTurnstileArmsWithTheFloor) {
+  struct Case {
+    const char* label;
+    int code;
+    int mirrored;
+  };
+  const Case cases[] = {
+      {"an arm right of its hub stands left of it", TileArmRight, TileArmLeft},
+      {"an arm left of its hub stands right of it", TileArmLeft, TileArmRight},
+      {"an arm above its hub stays above", TileArmUp, TileArmUp},
+      {"an arm below its hub stays below", TileArmDown, TileArmDown},
+      {"a ladder stays a ladder", TileLadder, TileLadder},
+      {"the player's start stays", TileStart, TileStart},
+      {"a mine stays", TileMine, TileMine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    editor.Clear();
+    Paint(3, 7, c.code);
+    editor.MirrorFloor();
+    EXPECT_EQ(editor.Cell(12, 7), c.mirrored);
+    EXPECT_EQ(editor.Cell(3, 7), TileEmpty);
+  }
+}
+
+TEST_F(DinkettTestPlay, PlaySetPlaysTheEditorsFloorsWithARecordOfTheirOwn) {
+  // The run's own progress, which the set must leave alone.
+  game.record.setHighScore(70);
+  game.record.setLevelReached(5);
+  PaintLedge(2, {4});
+  editor.NextFloor();
+  PaintLedge(9, {12, 13});
+  editor.PlaySet();
+  EXPECT_EQ(game.gameState, StateTitle);
+  EXPECT_FALSE(shell.testPlay);
+  EXPECT_EQ(game.levelReached(), 0) << "a set of its own starts at its first floor";
+
+  Tick(0, 2);
+  Tick(shell::KeyBit(shell::KeySpace), 1);
+  ASSERT_EQ(game.gameState, StatePlay);
+  EXPECT_EQ(game.level, 0);
+  EXPECT_EQ(game.playerX, 20) << "the set's floor 1, not the built-in one";
+  EXPECT_EQ(game.pickupsLeft, 1);
+  for (int i = 0; i < 40 && game.gameState == StatePlay; ++i) Tick(shell::KeyBit(shell::KeyRight), 1);
+  ASSERT_EQ(game.gameState, StateCleared);
+  EXPECT_EQ(game.levelReached(), 1) << "the set's progress";
+  std::array<std::uint8_t, 12> saved{};
+  game.SaveProgress(saved);
+  EXPECT_EQ(saved[8], 5) << "the run's save keeps the run's progress";
+
+  // Edits after Play Set wait for the next one; F1 brings the built-in floors back.
+  editor.Clear();
+  Tick(0, 1);
+  Tick(shell::KeyBit(shell::KeySpace), 1);
+  Tick(0, 1);
+  Tick(shell::KeyBit(shell::KeyRight), 1);
+  Tick(0, 1);
+  Tick(shell::KeyBit(shell::KeySpace), 1);
+  ASSERT_EQ(game.gameState, StatePlay);
+  EXPECT_EQ(game.level, 1);
+  EXPECT_EQ(game.playerX, 90) << "floor 2 as it was when Play Set was chosen";
+  Tick(shell::KeyBit(shell::KeyF1), 1);
+  EXPECT_EQ(game.levelReached(), 5);
+  EXPECT_EQ(game.highScore(), 70);
+  Tick(0, 2);
+  Tick(shell::KeyBit(shell::KeySpace), 1);
+  ASSERT_EQ(game.gameState, StatePlay);
+  EXPECT_EQ(game.cells, [] {
+    Cells cells{};
+    std::copy_n(builtInFloors.begin(), kFloorBytes, cells.begin());
+    for (std::uint8_t& code : cells)
+      if (code == TileStart) code = TileEmpty;
+    return cells;
+  }()) << "built-in floor 1 again";
 }
 
 }  // namespace

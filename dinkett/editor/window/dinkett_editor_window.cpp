@@ -2,10 +2,7 @@
 
 namespace dinkett {
 
-TForm2::TForm2(shell::qt::TForm1& form)
-    : EditorWindow(form, [&form](shell::editor::EditorHost& host) {
-        return std::make_unique<DinkettEditor>(static_cast<DinkettGame&>(form.game()), form.shell().sheet, host);
-      }) {
+TForm2::TForm2(shell::qt::TForm1& form, DinkettGame& game) : GameEditorWindow(form, game) {
   // Where the editor first appears on the screen.
   move(465, 113);
 }

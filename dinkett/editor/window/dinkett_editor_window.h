@@ -5,10 +5,9 @@
 
 namespace dinkett {
 
-class TForm2 final : public shell::qt::EditorWindow {
+class TForm2 final : public shell::qt::GameEditorWindow<DinkettEditor> {
  public:
-  explicit TForm2(shell::qt::TForm1& form);
-  DinkettEditor& editor() { return static_cast<DinkettEditor&>(core()); }
+  TForm2(shell::qt::TForm1& form, DinkettGame& game);
 };
 
 }  // namespace dinkett

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, BlockTurn,
                          ::testing::Values(TurnCase{"full", {14, 15}, 135},     //
                                            TurnCase{"row 14 gone", {15}, 145},  //
                                            TurnCase{"raised into row 13", {13, 14, 15}, 125}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST_P(BlockTurn, CatTurnsOnTheTopBlockOfItsColumn) {
   const TurnCase& c = GetParam();
@@ -118,24 +118,28 @@ TEST_P(FallThroughGap, EndsTheGameWhateverPowerWasLeft) {
 }
 
 struct SteerCase {
+  const char* what;
   int x;
   shell::KeySet keys;
   int newX, facing, frameOffset;
 };
 
+void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.what; }
+
 class Steering : public CatTest, public ::testing::WithParamInterface<SteerCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Keys, Steering,
-                         ::testing::Values(SteerCase{70, kLeft, 65, -1, 2},           //
-                                           SteerCase{70, kRight, 75, +1, 0},          //
-                                           SteerCase{70, kLeft | kRight, 65, -1, 2},  // left wins
-                                           SteerCase{0, kLeft | kRight, 5, +1, 0},    // except at the left edge
-                                           SteerCase{0, kLeft, 0, 7, 9},              // no step, nothing changes
-                                           SteerCase{150, kRight, 150, 7, 9}),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Steering,
+    ::testing::Values(SteerCase{"left", 70, kLeft, 65, -1, 2}, SteerCase{"right", 70, kRight, 75, +1, 0},
+                      SteerCase{"both: left wins", 70, kLeft | kRight, 65, -1, 2},
+                      SteerCase{"both at the left edge: right", 0, kLeft | kRight, 5, +1, 0},
+                      SteerCase{"left at the left edge: nothing changes", 0, kLeft, 0, 7, 9},
+                      SteerCase{"right at the right edge: nothing changes", 150, kRight, 150, 7, 9}),
+    [](const auto& test) { return std::to_string(test.index); });
 
 TEST_P(Steering, StepsFivePixelsLeftOrRight) {
   const SteerCase& c = GetParam();
+  SCOPED_TRACE(c.what);
   game.playerX = c.x;
   game.facing = 7;  // markers: a step sets both
   game.frameOffset = 9;
@@ -184,21 +188,26 @@ TEST_F(CatTest, OrangeIsPickedUpOnlyWhenTheCatCarriesNone) {
 }
 
 struct ComboCase {
+  const char* what;
   int comboBefore;
   int comboAfter;
   int points;
 };
 
+void PrintTo(const ComboCase& c, std::ostream* os) { *os << c.what; }
+
 class FruitCombo : public CatTest, public ::testing::WithParamInterface<ComboCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Chain, FruitCombo,
-                         ::testing::Values(ComboCase{0, 1, 1}, ComboCase{1, 2, 2}, ComboCase{2, 3, 2},
-                                           ComboCase{3, 4, 3}, ComboCase{16, 17, 9}, ComboCase{17, 18, 10},
-                                           ComboCase{18, 18, 10}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         ::testing::Values(ComboCase{"first fruit", 0, 1, 1}, ComboCase{"chain 1", 1, 2, 2},
+                                           ComboCase{"chain 2", 2, 3, 2}, ComboCase{"chain 3", 3, 4, 3},
+                                           ComboCase{"chain 16", 16, 17, 9}, ComboCase{"chain 17", 17, 18, 10},
+                                           ComboCase{"chain 18 stays at the top", 18, 18, 10}),
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST_P(FruitCombo, FruitScoresByTheRaisedChain) {
   const ComboCase& c = GetParam();
+  SCOPED_TRACE(c.what);
   game.fruitCombo = c.comboBefore;
   game.fruitLeft = 2;
   Put(7, 7, CellFruit);

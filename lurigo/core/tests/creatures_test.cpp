@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"candy turns at x 150 and y 130", {Candy, 149, 129, 1, 1, 14}, {Candy, 150, 130, -1, -1, 13}},
         MoveCase{"seaweed waves down, then turns at x 150", {Seaweed, 149, 60, 1, 5, 0}, {Seaweed, 150, 63, -1, 6, 9}},
         MoveCase{"seaweed is held at y 150", {Seaweed, 80, 149, 1, 6, 10}, {Seaweed, 83, 150, 1, 7, 9}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& test) { return std::to_string(test.index); });
 
 TEST_P(CreatureMove, MovesByItsKind) {
   const MoveCase& c = GetParam();

@@ -1,5 +1,6 @@
-// The dump, the save file, and a seeded replay run through the headless
-// runner from start-up to the end of its last tick.
+// The save file, and a seeded replay run through the headless runner from
+// start-up to the end of its last tick, read back from its dump (the dump's
+// fields are in tests/dump_test.cpp).
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -8,102 +9,53 @@
 
 #include "lurigo/core/tests/lurigo_fixture.h"
 #include "shell/core/headless.h"
+#include "shell/core/tests/dump_json.h"
+#include "shell/posix/posix_system.h"
 
 namespace lurigo::testing {
 namespace {
 
-// The number after "key": in a dump; fails the test when it is missing.
-long long Number(const std::string& json, const std::string& key) {
-  const std::string quoted = "\"" + key + "\":";
-  const std::size_t at = json.find(quoted);
-  if (at == std::string::npos) {
-    ADD_FAILURE() << key << " is not in the dump";
-    return -1;
-  }
-  return std::stoll(json.substr(at + quoted.size()));
-}
-
-// The text of the array "key":[...] (no nested arrays in the pools).
-std::string Array(const std::string& json, const std::string& key) {
-  const std::string quoted = "\"" + key + "\":[";
-  const std::size_t at = json.find(quoted);
-  if (at == std::string::npos) return "<missing>";
-  const std::size_t end = json.find(']', at);
-  return json.substr(at + quoted.size(), end - at - quoted.size());
-}
-
-std::string DumpText(const LurigoGame& game) {
-  shell::JsonWriter json;
-  json.BeginObject();
-  game.Dump(json);
-  json.EndObject();
-  return json.text();
-}
-
-TEST_F(LurigoTest, DumpNamesEveryValueAndTheTakenSlots) {
-  StartGame();
-  BareRound(3);
-  AddCreature(4, Lion, 33, 44, -1, 7).frame = 3;
-  game.oranges[2] = Orange{1, 12, 34, -1};
-  game.SpawnPopup(20, 30, 5);
-  game.StartCrumble(50, 140);
-  game.SpawnFragments(60, 70, 80, 20);
-  const std::string json = DumpText(game);
-
-  for (const char* key :
-       {"gameState",  "roundIndex", "score",      "power",       "nextExtraAt",   "highScore",   "playerX",
-        "playerY",    "playerDirY", "facing",     "frameOffset", "holdingOrange", "hurtTimer",   "playerDown",
-        "throwLatch", "fruitLeft",  "fruitCombo", "hitChain",    "clearDelay",    "messageTimer"})
-    Number(json, key);
-  EXPECT_EQ(Number(json, "roundIndex"), 3);
-  EXPECT_NE(json.find("\"message\":\"Round 4\""), std::string::npos);
-  EXPECT_NE(json.find("\"anyCreatureAlive\":false"), std::string::npos);
-
-  const std::string cells = Array(json, "cells");
-  EXPECT_EQ(std::count(cells.begin(), cells.end(), ','), 255);
-  EXPECT_EQ(cells.substr(0, 6), "16,16,");
-
-  EXPECT_EQ(Array(json, "creatures"), "{\"index\":4,\"kind\":2,\"x\":33,\"y\":44,\"dirA\":-1,\"dirB\":7,\"frame\":3}");
-  EXPECT_EQ(Array(json, "oranges"), "{\"index\":2,\"active\":1,\"x\":12,\"y\":34,\"dir\":-1}");
-  EXPECT_EQ(Array(json, "popups"), "{\"index\":0,\"life\":10,\"x\":21,\"y\":31,\"value\":5}");
-  EXPECT_EQ(Array(json, "crumbles"), "{\"index\":0,\"frame\":1,\"x\":50,\"y\":140}");
-  const std::string fragments = Array(json, "fragments");
-  EXPECT_NE(fragments.find("{\"index\":7,\"life\":"), std::string::npos);
-  EXPECT_EQ(fragments.find("\"index\":8"), std::string::npos);
-}
+using shell::testing::Json;
+using shell::testing::ReadDump;
 
 TEST(LurigoSave, HighScoreIsKeptAndTheReservedBytesWrittenBack) {
-  const std::string path = ::testing::TempDir() + "lurigo_save_test.sav";
-  {
-    const unsigned char bytes[8] = {0xD2, 0x04, 0, 0, 0xAA, 0xBB, 0xCC, 0xDD};  // 1234
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), 8);
+  const std::string path = "/lurigo-test/lurigo.sav";
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> file;
+    int highScore;
+    std::vector<std::uint8_t> saved;  // after a high score of 70000
+  } cases[] = {
+      {"a whole record",
+       {0xD2, 0x04, 0, 0, 0xAA, 0xBB, 0xCC, 0xDD},
+       1234,
+       {0x70, 0x11, 0x01, 0, 0xAA, 0xBB, 0xCC, 0xDD}},
+      {"a longer file: its first 8 bytes, and its higher score stays",
+       {0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4, 99},
+       0x7FFFFFFF,
+       {0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4}},
+      {"a short file replaces only its own bytes", {7, 0}, 7, {0x70, 0x11, 0x01, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig(kProfile, shell::RigStart().WithProgramPath("/lurigo-test/lurigo").WithSave(path, c.file));
+    EXPECT_EQ(rig.game.highScore, c.highScore);
+    rig.game.highScore = 70000;
+    ASSERT_TRUE(rig.program.Close());
+    EXPECT_EQ(rig.system.files.at(path), c.saved);
   }
-  shell::testing::FakePlatform platform;
-  shell::Shell shell(kProfile, platform);
-  LurigoGame game(shell);
-  shell::GameProgram program(shell, game);
-  program.Start(1, "/lurigo-test/lurigo", path);
-  EXPECT_EQ(game.highScore, 1234);
-
-  game.highScore = 70000;
-  program.Close();
-  std::ifstream in(path, std::ios::binary);
-  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string expected = {'\x70', '\x11', '\x01', '\x00', '\xAA', '\xBB', '\xCC', '\xDD'};
-  EXPECT_EQ(saved, expected);
-  std::remove(path.c_str());
 }
 
-std::unique_ptr<shell::Game> MakeGame(shell::Shell& shell) { return std::make_unique<LurigoGame>(shell); }
-
-std::string RunHeadless(shell::RunOptions options) {
+Json RunHeadless(shell::RunOptions options) {
   options.headless = true;
   options.dump = true;
+  // The replay is a real file; no save file is named, so none is touched.
+  shell::posix::PosixSystem system;
   ::testing::internal::CaptureStdout();
-  const int status = shell::RunHeadless(kProfile, &MakeGame, options);
+  const int status = shell::RunHeadless(kProfile, &shell::MakeGame<LurigoGame>, options, system);
   const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(status, 0);
-  return out;
+  return ReadDump(out);
 }
 
 // The replay clears the first round, enters the second, collects all but one
@@ -112,19 +64,21 @@ TEST(LurigoReplay, SeededReplayClearsARoundAndPlaysTheNext) {
   shell::RunOptions options;
   options.seed = 7;
   options.replayPath = LURIGO_REPLAY_DIR "/first_round.txt";
-  const std::string json = RunHeadless(options);
+  const Json dump = RunHeadless(options);
 
-  EXPECT_EQ(Number(json, "tick"), 400);
-  EXPECT_EQ(Number(json, "gameState"), StatePlay);
-  EXPECT_EQ(Number(json, "roundIndex"), 1);
-  EXPECT_EQ(Number(json, "power"), 3);
-  EXPECT_EQ(Number(json, "fruitLeft"), 1);
-  EXPECT_EQ(Number(json, "score"), 20) << "8 in the first round, 8 in fruit and 4 for the crab in the second";
-  EXPECT_EQ(Number(json, "playerDown"), 0);
-  EXPECT_EQ(Array(json, "creatures"), "");
+  EXPECT_EQ(dump["game"], "lurigo");
+  EXPECT_EQ(dump["tick"], 400);
+  EXPECT_EQ(dump["gameState"], StatePlay);
+  EXPECT_EQ(dump["roundIndex"], 1);
+  EXPECT_EQ(dump["power"], 3);
+  EXPECT_EQ(dump["fruitLeft"], 1);
+  EXPECT_EQ(dump["score"], 20) << "8 in the first round, 8 in fruit and 4 for the crab in the second";
+  EXPECT_EQ(dump["playerDown"], 0);
+  EXPECT_EQ(dump["creatures"], Json::array());
 
-  // The same seed and keys give the same run.
-  EXPECT_EQ(RunHeadless(options), json);
+  // The same seed and keys give the same run, the whole dump alike.
+  const Json again = RunHeadless(options);
+  EXPECT_EQ(again, dump) << shell::testing::Difference(dump, again);
 }
 
 TEST(LurigoReplay, StartLevelFarBeyondTheFullestRoundStartsAtOnce) {
@@ -132,13 +86,13 @@ TEST(LurigoReplay, StartLevelFarBeyondTheFullestRoundStartsAtOnce) {
   options.seed = 3;
   options.level = 201;
   options.replayPath = LURIGO_REPLAY_DIR "/start_and_wait.txt";
-  const std::string json = RunHeadless(options);
-  EXPECT_EQ(Number(json, "gameState"), StatePlay);
-  EXPECT_EQ(Number(json, "roundIndex"), 200);
-  EXPECT_NE(json.find("\"message\":\"Round 201\""), std::string::npos);
-  EXPECT_EQ(Number(json, "messageTimer"), 14) << "ten play ticks ran in the round";
-  EXPECT_LE(Number(json, "fruitLeft"), 76);
-  EXPECT_GE(Number(json, "fruitLeft"), 66);
+  const Json dump = RunHeadless(options);
+  EXPECT_EQ(dump["gameState"], StatePlay);
+  EXPECT_EQ(dump["roundIndex"], 200);
+  EXPECT_EQ(dump["message"], "Round 201");
+  EXPECT_EQ(dump["messageTimer"], 14) << "ten play ticks ran in the round";
+  EXPECT_LE(dump["fruitLeft"], 76);
+  EXPECT_GE(dump["fruitLeft"], 66);
 }
 
 }  // namespace

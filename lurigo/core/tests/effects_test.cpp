@@ -60,23 +60,27 @@ TEST_F(EffectTest, FragmentRisesFallsAndBouncesBackUp) {
 }
 
 struct FragmentEdge {
+  const char* what;
   int x, y, vx, vy;
   bool lives;
 };
 
+void PrintTo(const FragmentEdge& c, std::ostream* os) { *os << c.what; }
+
 class FragmentLeaves : public EffectTest, public ::testing::WithParamInterface<FragmentEdge> {};
 
 INSTANTIATE_TEST_SUITE_P(Edges, FragmentLeaves,
-                         ::testing::Values(FragmentEdge{2, 50, -3, 0, false},   // x < 0
-                                           FragmentEdge{154, 50, 2, 0, true},   // x 156
-                                           FragmentEdge{155, 50, 2, 0, false},  // x 157
-                                           FragmentEdge{60, 151, 0, 5, true},   // y 156 is still in
-                                           FragmentEdge{60, 151, 0, 6, false},  // y 157 is not
-                                           FragmentEdge{60, 12, 0, -6, true}),  // under the bar it lives on
-                         [](const auto& info) { return std::to_string(info.index); });
+                         ::testing::Values(FragmentEdge{"x below 0 is gone", 2, 50, -3, 0, false},
+                                           FragmentEdge{"x 156 is still in", 154, 50, 2, 0, true},
+                                           FragmentEdge{"x 157 is gone", 155, 50, 2, 0, false},
+                                           FragmentEdge{"y 156 is still in", 60, 151, 0, 5, true},
+                                           FragmentEdge{"y 157 is gone", 60, 151, 0, 6, false},
+                                           FragmentEdge{"under the bar it lives on", 60, 12, 0, -6, true}),
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST_P(FragmentLeaves, FragmentIsFreedOnlyOffTheSidesOrTheBottom) {
   const FragmentEdge& c = GetParam();
+  SCOPED_TRACE(c.what);
   game.fragments[0] = Fragment{10, c.x, c.y, c.vx, c.vy, 20, 20};
   game.StepFragments();
   EXPECT_EQ(Taken(game.fragments[0]), c.lives);
@@ -101,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FragmentMask,
                                            MaskedPiece{"candy, far corner", 144, 24},
                                            MaskedPiece{"seaweed, low corner", 94, 24},
                                            MaskedPiece{"cat, low corner", 34, 4}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST_P(FragmentMask, FragmentTakesTheMaskOfItsPicture) {
   const MaskedPiece& c = GetParam();
@@ -119,32 +123,6 @@ TEST_P(FragmentMask, FragmentTakesTheMaskOfItsPicture) {
     }
   EXPECT_GT(coloured, 0) << "the piece should show some of its picture";
   EXPECT_EQ(shell.display.At(47, 50), 0xFFFFFFu) << "side 7 at life 15";
-}
-
-// Every masked picture's mask is white exactly where the picture is black.
-TEST(SpriteSheet, MasksAreExactlyTheirPictures) {
-  shell::testing::FakePlatform platform;
-  shell::Shell shell(kProfile, platform);
-  struct Pair {
-    std::string what;
-    int pictureX, pictureY, maskX, maskY;
-  };
-  std::vector<Pair> pairs = {{"thrown orange", TileX(CellOrange), TileY(CellOrange), kOrangeMaskX, kOrangeMaskY}};
-  for (int n = 0; n < 4; ++n)
-    pairs.push_back({"cat " + std::to_string(n), PlayerPictureX(n), 0, PlayerPictureX(n), 100});
-  for (int f = 0; f < 15; ++f)
-    pairs.push_back({"creature " + std::to_string(f), CreaturePictureX(f), 20, CreaturePictureX(f), 110});
-  for (const Pair& p : pairs) {
-    int lit = 0;
-    for (int y = 0; y < 10; ++y)
-      for (int x = 0; x < 10; ++x) {
-        const std::uint32_t picture = shell.sheet.At(p.pictureX + x, p.pictureY + y);
-        lit += picture != 0;
-        ASSERT_EQ(shell.sheet.At(p.maskX + x, p.maskY + y), picture == 0 ? 0xFFFFFFu : 0u)
-            << p.what << " at " << x << "," << y;
-      }
-    EXPECT_GT(lit, 20) << p.what << " is nearly empty";
-  }
 }
 
 TEST_F(EffectTest, PopupRisesAndSlidesUnderTheStatusBar) {

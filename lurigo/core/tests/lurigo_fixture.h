@@ -8,7 +8,7 @@
 #include "lurigo/core/lurigo_game.h"
 #include "lurigo/core/profile.h"
 #include "lurigo/core/sheet_layout.h"
-#include "shell/core/program.h"
+#include "shell/core/game_rig.h"
 #include "shell/core/tests/fake_game.h"
 
 namespace lurigo::testing {
@@ -19,14 +19,13 @@ constexpr shell::KeySet kZ = shell::KeyBit(shell::KeyZ);
 constexpr shell::KeySet kLeft = shell::KeyBit(shell::KeyLeft);
 constexpr shell::KeySet kRight = shell::KeyBit(shell::KeyRight);
 
-class LurigoTest : public ::testing::Test {
- protected:
-  void SetUp() override { program.Start(1, "/lurigo-test/lurigo", ""); }
+using Rig = shell::GameRig<LurigoGame, shell::testing::FakePlatform>;
 
-  void Tick(shell::KeySet keys = kNone) {
-    platform.keys = keys;
-    program.Tick();
-  }
+class LurigoTest : public ::testing::Test, public Rig {
+ protected:
+  LurigoTest() : Rig(kProfile, shell::RigStart().WithProgramPath("/lurigo-test/lurigo")) {}
+
+  void Tick(shell::KeySet keys = kNone) { Rig::Tick(keys); }
   void Ticks(int n, shell::KeySet keys = kNone) {
     for (int i = 0; i < n; ++i) Tick(keys);
   }
@@ -80,11 +79,6 @@ class LurigoTest : public ::testing::Test {
         if (shell.display.At(column * 8 + x, row * 8 + y) != 0) return true;
     return false;
   }
-
-  shell::testing::FakePlatform platform;
-  shell::Shell shell{kProfile, platform};
-  LurigoGame game{shell};
-  shell::GameProgram program{shell, game};
 };
 
 }  // namespace lurigo::testing

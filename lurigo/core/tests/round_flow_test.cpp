@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "lurigo/core/tests/lurigo_fixture.h"
+#include "shell/core/tests/screen_text.h"
 #include "shell/core/text.h"
 
 namespace lurigo::testing {
@@ -42,18 +43,31 @@ TEST_F(LurigoTest, FireHeldFromStartUpDoesNotStartAGame) {
   EXPECT_EQ(game.roundIndex, 0);
 }
 
+// The score is kept in tens: a 0 follows it on the screen.
 TEST_F(LurigoTest, StatusLineShowsScoreAndPowerOverTheBar) {
   StartGame();
-  game.score = 12;
-  game.power = 3;
-  game.DrawStatusLine();
-
-  // The same band drawn by hand: the bar, then the text centred on row 0.
-  shell::Surface expected(160, 160);
-  shell::Blit(shell.backdrop, 0, 0, 160, 10, expected, 0, 0, shell::RasterOp::SRCCOPY);
-  shell::DrawString(expected, shell.sheet, kProfile.fontOffset, 2, 0, "SC-   120  PW-3");
-  for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 160; ++x) ASSERT_EQ(shell.display.At(x, y), expected.At(x, y)) << x << "," << y;
+  struct Case {
+    int score, power;
+    const char* shown;  // the 20 text cells of row 0
+  } cases[] = {
+      {0, 3, "  SC-    00  PW-3   "},
+      {12, 3, "  SC-   120  PW-3   "},
+      {54321, 7, "  SC-543210  PW-7   "},
+      {7, 12, "  SC-    70  PW-12  "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    // Whatever the band held before must not show through.
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 160; ++x) shell.display.Set(x, y, 0x5A5A5A);
+    game.score = c.score;
+    game.power = c.power;
+    game.DrawStatusLine();
+    EXPECT_EQ(shell::testing::TextOnRow(shell.display, shell.backdrop, shell.sheet, kProfile.fontOffset, 0), c.shown);
+    // Below the text, the band's last two pixel rows are the bar itself.
+    for (int y = 8; y < 10; ++y)
+      for (int x = 0; x < 160; ++x) ASSERT_EQ(shell.display.At(x, y), shell.backdrop.At(x, y)) << x << "," << y;
+  }
 }
 
 TEST_F(LurigoTest, RoundIsClearOnTheSecondTickAfterTheLastFruit) {
@@ -105,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Rounds, ClearBonus,
                                            BonusCase{"second round, a creature about", 1, true, 0},
                                            BonusCase{"later round, nobody about", 8, false, 10},
                                            BonusCase{"later round, a creature about", 8, true, 0}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST_P(ClearBonus, BonusOnlyFromTheSecondRoundAndWithNobodyAbout) {
   const BonusCase& c = GetParam();
@@ -219,23 +233,27 @@ TEST_F(LurigoTest, HeldFireThroughTheGameOverMustBeReleasedAndPressedAgain) {
 }
 
 struct ExtraCase {
+  const char* what;
   int scoreBefore;
   int nextExtraBefore;
   int powerGained;
   int nextExtraAfter;
 };
 
+void PrintTo(const ExtraCase& c, std::ostream* os) { *os << c.what; }
+
 class ExtraPower : public LurigoTest, public ::testing::WithParamInterface<ExtraCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Scores, ExtraPower,
-                         ::testing::Values(ExtraCase{98, 99, 0, 99},     // 990 points after the fruit: none yet
-                                           ExtraCase{99, 99, 1, 199},    // 1000 points: the first one
-                                           ExtraCase{199, 199, 1, 299},  // 2000 points: the second
-                                           ExtraCase{450, 99, 1, 199}),  // far beyond: one a tick
-                         [](const auto& info) { return std::to_string(info.index); });
+                         ::testing::Values(ExtraCase{"990 points after the fruit: none yet", 98, 99, 0, 99},
+                                           ExtraCase{"1000 points: the first one", 99, 99, 1, 199},
+                                           ExtraCase{"2000 points: the second", 199, 199, 1, 299},
+                                           ExtraCase{"far beyond: one a tick", 450, 99, 1, 199}),
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST_P(ExtraPower, OneMorePowerEveryThousandPoints) {
   const ExtraCase& c = GetParam();
+  SCOPED_TRACE(c.what);
   StartGame();
   BareRound(0);
   Put(7, 7, CellFruit);  // one unit

@@ -3,6 +3,7 @@
 // palette rows, and where the cell pictures and the cursor lie in the game's
 // sprite sheet. Everything else the two editors share.
 #include <cstddef>
+#include <cstdint>
 
 namespace shell::editor {
 
@@ -29,6 +30,14 @@ struct EditorLayout {
   SheetPoint cursorMask;   // 10x10, drawn with AND
   SheetPoint cursorFrame;  // 10x10, then with XOR
   int fontOffset;          // the sheet font, for the unknown mark's "?"
+  // The name of each code with a palette picture, as the game's level
+  // legend and docs name it ("ring"); the status line and tooltips show them.
+  const char* const* names = nullptr;
+  // A code's counterpart in a floor mirrored left to right; null: every
+  // code stays as it is.
+  std::uint8_t (*mirrored)(std::uint8_t code) = nullptr;
+  // The built-in levels as a level file, beside the program ("" for none).
+  const char* builtInFile = "";
 
   int knownCodes() const { return kPaletteColumns * paletteRows; }
   std::size_t setBytes() const { return std::size_t(floorCount) * kFloorBytes; }

@@ -25,11 +25,12 @@ constexpr KeyStep kKeySteps[] = {
 
 }  // namespace
 
-FloorEditor::FloorEditor(const EditorLayout& layout, const Surface& sheet, EditorHost& host)
+FloorEditor::FloorEditor(const EditorLayout& layout, const Surface& sheet, EditorHost& host, System& system)
     : layout_(layout),
       sheet_(sheet),
       host_(host),
-      floors_(new std::uint8_t[layout.setBytes()]()),
+      system_(system),
+      floors_(std::make_unique<std::uint8_t[]>(layout.setBytes())),
       history_(layout.setBytes()) {}
 
 void FloorEditor::Start() {
@@ -64,8 +65,8 @@ void FloorEditor::DrawPalette() {
   Blit(sheet_, 0, layout_.pictureTop + kCellSize * paletteRow_, kScreenSize, kCellSize, picture_, 0, 0,
        RasterOp::SRCCOPY);
   const int x = kCellSize * paletteCol_;
-  Blit(sheet_, layout_.cursorMask.x, layout_.cursorMask.y, kCellSize, kCellSize, picture_, x, 0, RasterOp::SRCAND);
-  Blit(sheet_, layout_.cursorFrame.x, layout_.cursorFrame.y, kCellSize, kCellSize, picture_, x, 0, RasterOp::SRCINVERT);
+  BlitMasked(sheet_, layout_.cursorFrame.x, layout_.cursorFrame.y, layout_.cursorMask.x, layout_.cursorMask.y,
+             kCellSize, kCellSize, picture_, x, 0);
   host_.Present();
 }
 
@@ -184,11 +185,11 @@ void FloorEditor::ShowChange(const UndoStep& step) {
   DrawFloor();
 }
 
-FileResult FloorEditor::Open(const std::string& path) {
+FileResult FloorEditor::Load(const std::string& path, LoadKind kind) {
   // Read aside first: a read that fails half-way must not leave half a set.
   std::vector<std::uint8_t> bytes(layout_.setBytes());
   std::string reason;
-  const long count = ReadLevelFile(path, bytes.data(), bytes.size(), reason);
+  const long count = ReadLevelFile(system_, path, bytes.data(), bytes.size(), reason);
   if (count < 0) return {false, "Cannot open " + path + ": " + reason};
   // The whole Open is one undo step, holding only the bytes it replaced.
   history_.EndStep();
@@ -200,16 +201,71 @@ FileResult FloorEditor::Open(const std::string& path) {
   history_.EndStep();
   // A short file replaces only its own bytes: edits beyond them are still
   // not in any file.
-  if (std::size_t(count) == bytes.size() || !wasModified) history_.MarkSaved();
-  fileName_ = path;
+  if (kind != LoadKind::Recovered && (std::size_t(count) == bytes.size() || !wasModified)) history_.MarkSaved();
+  fileName_ = kind == LoadKind::UsersFile ? path : std::string();
   floorIndex_ = 0;
   DrawFloor();
   return {};
 }
 
+void FloorEditor::PlaySet() {
+  if (!playedSet_) playedSet_ = std::make_unique<std::uint8_t[]>(layout_.setBytes());
+  std::copy_n(floors_.get(), layout_.setBytes(), playedSet_.get());
+  StartSetPlay(playedSet_.get());
+}
+
+void FloorEditor::CopyFloor() {
+  std::copy_n(shownFloor(), kFloorBytes, copiedFloor_.begin());
+  hasCopiedFloor_ = true;
+}
+
+void FloorEditor::PasteFloor() {
+  if (hasCopiedFloor_) ReplaceShownFloor(copiedFloor_.data());
+}
+
+void FloorEditor::MirrorFloor() {
+  std::array<std::uint8_t, kFloorBytes> mirrored;
+  const std::uint8_t* floor = shownFloor();
+  for (int cy = 0; cy < kFloorRows; ++cy)
+    for (int cx = 0; cx < kFloorColumns; ++cx) {
+      const std::uint8_t code = floor[cy * kFloorColumns + kFloorColumns - 1 - cx];
+      mirrored[std::size_t(cy * kFloorColumns + cx)] = layout_.mirrored ? layout_.mirrored(code) : code;
+    }
+  ReplaceShownFloor(mirrored.data());
+}
+
+void FloorEditor::ReplaceShownFloor(const std::uint8_t* floor) {
+  history_.EndStep();
+  const std::size_t start = std::size_t(floorIndex_) * kFloorBytes;
+  for (std::size_t at = 0; at < std::size_t(kFloorBytes); ++at) {
+    history_.Record(start + at, floors_[start + at], floor[at]);
+    floors_[start + at] = floor[at];
+  }
+  history_.EndStep();
+  DrawFloor();
+}
+
+std::string FloorEditor::CodeName(int code) const {
+  const std::string number = " (" + std::to_string(code) + ")";
+  if (code < 0 || code >= layout_.knownCodes()) return "Unknown" + number;
+  if (!layout_.names) return "Code" + number;
+  std::string name = layout_.names[code];
+  // Names are written as the legend has them, in lower case.
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
+  return name + number;
+}
+
+std::string FloorEditor::PointerText(int x, int y) const {
+  if (x < 0 || y < 0 || x >= kViewSize || y >= kViewSize) return {};
+  const int column = x / kViewCell;
+  if (y < kViewCell) return "Palette: " + CodeName(kPaletteColumns * paletteRow_ + column);
+  const int row = y / kViewCell - 1;
+  return CodeName(Cell(column, row)) + " at " + std::to_string(column) + ", " + std::to_string(row);
+}
+
 FileResult FloorEditor::Save(const std::string& path) {
   std::string reason;
-  if (!WriteLevelFile(path, floors_.get(), layout_.setBytes(), reason))
+  if (!WriteLevelFile(system_, path, floors_.get(), layout_.setBytes(), reason))
     return {false, "Cannot save " + path + ": " + reason};
   fileName_ = path;
   history_.MarkSaved();

@@ -14,7 +14,8 @@ std::size_t CheckedSetBytes(std::size_t setBytes) {
 
 }  // namespace
 
-UndoHistory::UndoHistory(std::size_t setBytes) : setBytes_(CheckedSetBytes(setBytes)), openIndex_(new int[setBytes]) {
+UndoHistory::UndoHistory(std::size_t setBytes)
+    : setBytes_(CheckedSetBytes(setBytes)), openIndex_(std::make_unique<int[]>(setBytes_)) {
   std::fill_n(openIndex_.get(), setBytes_, -1);
 }
 

@@ -8,21 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/core/game.h"
-#include "shell/core/json_writer.h"
-#include "shell/core/program.h"
+#include "shell/core/dump_text.h"
 
 namespace shell::testing {
 
 // What the headless runner prints for --dump after the last tick.
 inline nlohmann::ordered_json EndState(const GameProfile& profile, const GameProgram& program, const Game& game) {
-  JsonWriter json;
-  json.BeginObject();
-  json.Field("game", std::string(profile.id));
-  json.Field("tick", program.ticks());
-  game.Dump(json);
-  json.EndObject();
-  return nlohmann::ordered_json::parse(json.text());
+  return nlohmann::ordered_json::parse(DumpText(profile, program, game));
 }
 
 // A stored end state; error set and a null value when it cannot be read.

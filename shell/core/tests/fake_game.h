@@ -1,5 +1,6 @@
 #pragma once
 // A stand-in game and platform for testing the shell on its own.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ class FakePlatform : public Platform {
   void Present() override { ++presents; }
 };
 
-// Title state 0 waits for a fresh fire press, then plays (state 1).
+// Title state 0 waits for a fresh fire press, then plays (state 1). Its
+// save record is four bytes, kept as read and written back as they are.
 class FakeGame : public Game {
  public:
   explicit FakeGame(Shell& shell) : shell_(shell) {}
@@ -67,14 +69,22 @@ class FakeGame : public Game {
   int suicides = 0;
   std::vector<int> cuesToPlay;
 
-  void LoadProgress(const std::string&) override {}
-  void SaveProgress(const std::string&) override {}
+  bool saveFound = false;
+  std::vector<std::uint8_t> record = std::vector<std::uint8_t>(4, 0);
+
+  std::size_t SaveRecordSize() const override { return record.size(); }
+  void LoadProgress(const SaveFile& file) override {
+    saveFound = file.found;
+    std::fill(record.begin(), record.end(), std::uint8_t(0));
+    std::copy(file.bytes.begin(), file.bytes.end(), record.begin());
+  }
+  void SaveProgress(std::span<std::uint8_t> out) override { std::copy(record.begin(), record.end(), out.begin()); }
   void ShowTitle() override {
     ++titles;
     if (shell_.testPlay) shell_.fireLatch = true;
     shell_.testPlay = false;
     state = 0;
-    shell_.platform.EnableTimer();
+    shell_.EnableTimer();
   }
   void Step() override {
     ++steps;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_game.h"
-#include "shell/core/program.h"
+#include "shell/core/game_rig.h"
 
 namespace shell {
 namespace {
@@ -9,20 +9,15 @@ namespace {
 using testing::FakeGame;
 using testing::FakePlatform;
 
-struct Rig {
-  explicit Rig(PollRules rules = {true, true, false}) : profile(testing::TestProfile(rules)) {
-    program.Start(1, "/games/test", "");
-  }
+// The profile outlives the rig that refers to it.
+struct ProfileFirst {
+  explicit ProfileFirst(PollRules rules) : profile(testing::TestProfile(rules)) {}
   GameProfile profile;
-  FakePlatform platform;
-  Shell shell{profile, platform};
-  FakeGame game{shell};
-  GameProgram program{shell, game};
+};
 
-  void Tick(KeySet keys) {
-    platform.keys = keys;
-    program.Tick();
-  }
+struct Rig : ProfileFirst, GameRig<FakeGame, FakePlatform> {
+  explicit Rig(PollRules rules = {true, true, false})
+      : ProfileFirst(rules), GameRig(profile, shell::RigStart().WithProgramPath("/games/test")) {}
 };
 
 TEST(Poll, FireHeldAcrossTheTitleActsOnlyAfterARelease) {
@@ -177,12 +172,43 @@ TEST(SavePath, PerGameNaming) {
   EXPECT_EQ(ProgramDirOf("/opt/games/vormel"), "/opt/games/");
 
   // An installed copy keeps its save in the user's data folder.
-  EXPECT_EQ(UserDataSavePath(vormel, "/usr/lib/vormel/vormel", "/x/data", "/home/p"), "/x/data/vormel/vormel.sav");
-  EXPECT_EQ(UserDataSavePath(dinkett, "/usr/lib/dinkett/dinkett", nullptr, "/home/p"),
+  EXPECT_EQ(UserDataSavePath(vormel, "/usr/lib/vormel/vormel", "/x/data"), "/x/data/vormel/vormel.sav");
+  EXPECT_EQ(UserDataSavePath(dinkett, "/usr/lib/dinkett/dinkett.exe", "/home/p/.local/share"),
             "/home/p/.local/share/dinkett/dinkett.sav");
-  EXPECT_EQ(UserDataSavePath(vormel, "/usr/lib/vormel/vormel", "relative", "/home/p"),
-            "/home/p/.local/share/vormel/vormel.sav");
-  EXPECT_EQ(UserDataSavePath(vormel, "/usr/lib/vormel/vormel", nullptr, nullptr), "");
+  EXPECT_EQ(UserDataSavePath(vormel, "/usr/lib/vormel/vormel", ""), "");
+}
+
+TEST(SavePath, BesideTheProgramUnlessItsFolderIsReadOnly) {
+  GameProfile vormel = testing::TestProfile();
+  vormel.id = "vormel";
+  struct Case {
+    const char* name;
+    bool folderWritable;
+    const char* userDataFolder;
+    const char* expected;
+    const char* madeFolder;  // "": none made
+    const char* problem;     // said once at the start; "": none
+  } cases[] = {
+      {"a writable folder", true, "/home/p/.local/share", "/opt/games/vormel.sav", "", ""},
+      {"a read-only folder", false, "/home/p/.local/share", "/home/p/.local/share/vormel/vormel.sav",
+       "/home/p/.local/share/vormel/", ""},
+      {"read-only, and no user data folder", false, "", "", "",
+       "no progress will be saved: /opt/games/ cannot be written, and there is no user data folder ($XDG_DATA_HOME "
+       "or $HOME)"},
+      {"read-only, and a data folder that cannot be written", false, "/ro", "", "/ro/vormel/",
+       "no progress will be saved: /opt/games/ cannot be written, nor can /ro/vormel/ be made or written"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemorySystem system;
+    system.userDataFolder = c.userDataFolder;
+    if (!c.folderWritable) system.readOnlyFolders.insert("/opt/games/");
+    system.readOnlyFolders.insert("/ro/vormel/");
+    std::string problem;
+    EXPECT_EQ(ChooseSavePath(vormel, system, "/opt/games/vormel", &problem), c.expected);
+    EXPECT_EQ(system.folders, *c.madeFolder ? std::set<std::string>{c.madeFolder} : std::set<std::string>{});
+    EXPECT_EQ(problem, c.problem);
+  }
 }
 
 }  // namespace

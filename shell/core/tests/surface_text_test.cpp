@@ -9,24 +9,29 @@
 namespace shell {
 namespace {
 
+// Source and destination bits overlap in every channel, so each operation
+// gives its own answer: a swapped operation shows.
 TEST(Blit, RasterOperationsActPerChannel) {
+  constexpr std::uint32_t kSource = 0x0A0AF0, kDestination = 0x0C06FF;
   struct Case {
+    const char* label;
     RasterOp op;
     std::uint32_t expected;
   } cases[] = {
-      {RasterOp::SRCCOPY, 0x0F0F00},
-      {RasterOp::SRCPAINT, 0xFFFF00 | 0x0F0F00 | 0x00F0F0},
-      {RasterOp::SRCAND, 0x00F0F0 & 0x0F0F00},
-      {RasterOp::SRCINVERT, 0x00F0F0 ^ 0x0F0F00},
+      {"SRCCOPY replaces", RasterOp::SRCCOPY, 0x0A0AF0},
+      {"SRCPAINT is OR", RasterOp::SRCPAINT, 0x0E0EFF},
+      {"SRCAND is AND", RasterOp::SRCAND, 0x0802F0},
+      {"SRCINVERT is XOR", RasterOp::SRCINVERT, 0x060C0F},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
     Surface src(4, 4), dst(4, 4);
-    src.Set(1, 1, 0x0F0F00);
-    dst.Set(2, 2, 0x00F0F0);
-    if (c.op == RasterOp::SRCPAINT) dst.Set(2, 2, 0xFFFF00 | 0x00F0F0);
+    src.Set(1, 1, kSource);
+    dst.Set(2, 2, kDestination);
+    dst.Set(1, 1, kDestination);
     Blit(src, 1, 1, 1, 1, dst, 2, 2, c.op);
-    EXPECT_EQ(dst.At(2, 2), c.expected) << int(c.op);
-    EXPECT_EQ(dst.At(1, 1), 0u) << "only the target pixel changes";
+    EXPECT_EQ(dst.At(2, 2), c.expected);
+    EXPECT_EQ(dst.At(1, 1), kDestination) << "only the target pixel changes";
   }
 }
 
@@ -44,6 +49,61 @@ TEST(Blit, MaskedSpriteShowsTheBackgroundThroughTheMask) {
   Blit(sheet, 0, 0, 2, 1, display, 0, 0, RasterOp::SRCINVERT);
   EXPECT_EQ(display.At(0, 0), 0xFF0000u);
   EXPECT_EQ(display.At(1, 0), 0x00AA00u);
+}
+
+// The background 0x0C (bits 2, 3) and the picture 0x0A (bits 1, 3) overlap,
+// so AND (0x08), OR (0x0E) and XOR (0x06) tell the operations apart.
+TEST(BlitMasked, MaskWithAndThenPictureWithXor) {
+  struct Case {
+    const char* label;
+    std::uint32_t mask, picture, expected;
+  } cases[] = {
+      {"black mask: the picture replaces the background", 0x000000, 0x0A0A0A, 0x0A0A0A},
+      {"white mask: the picture is XORed over the background", 0xFFFFFF, 0x0A0A0A, 0x060606},
+      {"white mask, black picture: the background shows", 0xFFFFFF, 0x000000, 0x0C0C0C},
+      {"mask bits 1 and 3: only bit 3 of the background stays", 0x0A0A0A, 0x0A0A0A, 0x020202},
+      {"each channel on its own", 0xFF0000, 0x0A000A, 0x06000A},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    // The picture on row 0, its mask elsewhere on row 1: swapped places show.
+    Surface sheet(8, 2);
+    sheet.Set(1, 0, c.picture);
+    sheet.Set(5, 1, c.mask);
+    Surface display(4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) display.Set(x, y, 0x0C0C0C);
+    BlitMasked(sheet, 1, 0, 5, 1, 1, 1, display, 2, 3);
+    EXPECT_EQ(display.At(2, 3), c.expected);
+    EXPECT_EQ(display.At(1, 3), 0x0C0C0Cu) << "only the target pixel changes";
+    EXPECT_EQ(display.At(2, 2), 0x0C0C0Cu) << "only the target pixel changes";
+  }
+}
+
+TEST(BlitMasked, ClipsMaskAndPictureEachOnItsOwn) {
+  // Picture 0x0A in columns 0 to 3 of row 0, black masks in row 1, with a
+  // white mask in column 3: the last column is see-through.
+  Surface sheet(4, 2);
+  for (int x = 0; x < 4; ++x) sheet.Set(x, 0, 0x0A0A0A);
+  sheet.Set(3, 1, 0xFFFFFF);
+  struct Case {
+    const char* label;
+    int maskY, dx;
+    std::uint32_t expected[4];  // display row 0, columns 0 to 3
+  } cases[] = {
+      {"left overhang of the display", 1, -2, {0x0A0A0A, 0x060606, 0x0C0C0C, 0x0C0C0C}},
+      {"right overhang of the display", 1, 2, {0x0C0C0C, 0x0C0C0C, 0x0A0A0A, 0x0A0A0A}},
+      // A mask reaching below the sheet masks nothing there: the picture is
+      // still XORed in, as two separate Blit calls always drew it.
+      {"mask below the sheet", 2, 0, {0x060606, 0x060606, 0x060606, 0x060606}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Surface display(4, 1);
+    for (int x = 0; x < 4; ++x) display.Set(x, 0, 0x0C0C0C);
+    BlitMasked(sheet, 0, 0, 0, c.maskY, 4, 1, display, c.dx, 0);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(display.At(x, 0), c.expected[x]) << "column " << x;
+  }
 }
 
 TEST(Blit, ClipsEveryRectangleAgainstBothSurfaces) {

@@ -11,6 +11,8 @@
 #include "shell/qt/display_view.h"
 #include "shell/qt/main_window.h"
 
+class QHelpEvent;
+class QLabel;
 class QMenu;
 
 namespace shell::qt {
@@ -18,22 +20,20 @@ namespace shell::qt {
 class EditorWindow : public QMainWindow, public editor::EditorHost {
   Q_OBJECT
  public:
-  using CoreFactory = std::function<std::unique_ptr<editor::FloorEditor>(editor::EditorHost& host)>;
-
-  // Builds the window hidden around the core that makeCore returns, and asks
-  // form to check with it before the program closes.
-  EditorWindow(TForm1& form, const CoreFactory& makeCore);
   ~EditorWindow() override;
 
   editor::FloorEditor& core() { return *core_; }
 
   // EditorHost.
   void SetCaption(const std::string& caption) override;
-  void Present() override { Image1->Present(); }
+  void Present() override;
 
   // Asked when the program is about to close. With unsaved floors: Yes saves
   // first (and closes only if that worked), No closes, Cancel keeps running.
   bool ConfirmClose();
+  // When the program ends without asking (a signal, a fatal error): unsaved
+  // floors go to a recovered set (level_file.h); stderr says where, or why not.
+  void KeepUnsavedFloors();
 
   // The components. Image1 keeps the games' name for the picture; the menus,
   // items and dialogs are named for what they are.
@@ -49,35 +49,89 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   QAction* clearItem;
   QAction* undoItem;
   QAction* redoItem;
-  QFileDialog* openDialog;
-  QFileDialog* saveDialog;
+  QAction* copyFloorItem = nullptr;
+  QAction* pasteFloorItem = nullptr;
+  QAction* mirrorFloorItem = nullptr;
+  QAction* openBuiltInItem = nullptr;  // at the end of "File"
+  QAction* playSetItem = nullptr;
+  QMenu* viewMenu = nullptr;  // "View"
+  QAction* gridItem = nullptr;
+  // Below the view: what lies under the pointer, and the chosen picture.
+  QLabel* statusText = nullptr;
+  // The file dialogs, made on first use: they are most of what the editor
+  // costs in memory and time.
+  QFileDialog* OpenDialog();
+  QFileDialog* SaveDialog();
 
  public slots:
-  void Open1Click();                              // File > Open (F3)
-  void Save1Click() { SaveSet(); }                // File > Save (F2)
-  void Play1Click() { core_->Play(); }            // File > Play (F4)
-  void Quit1Click() { close(); }                  // File > Quit (Ctrl+Q)
-  void NextFloor1Click() { core_->NextFloor(); }  // Edit > Next Floor (F7)
-  void Back1Click() { core_->PreviousFloor(); }   // Edit > Back (F6)
-  void Clear1Click();                             // Edit > Clear
-  void Undo1Click() { core_->Undo(); }            // Edit > Undo (Ctrl+Z)
-  void Redo1Click() { core_->Redo(); }            // Edit > Redo (Ctrl+Y)
+  void Open1Click();                                  // File > Open (F3)
+  void Save1Click() { SaveSet(); }                    // File > Save (F2)
+  void Play1Click() { core_->Play(); }                // File > Play (F4)
+  void Quit1Click() { close(); }                      // File > Quit (Ctrl+Q)
+  void NextFloor1Click() { core_->NextFloor(); }      // Edit > Next Floor (F7)
+  void Back1Click() { core_->PreviousFloor(); }       // Edit > Back (F6)
+  void Clear1Click();                                 // Edit > Clear
+  void Undo1Click() { core_->Undo(); }                // Edit > Undo (Ctrl+Z)
+  void Redo1Click() { core_->Redo(); }                // Edit > Redo (Ctrl+Y)
+  void CopyFloor1Click();                             // Edit > Copy Floor (Ctrl+C)
+  void PasteFloor1Click() { core_->PasteFloor(); }    // Edit > Paste Floor (Ctrl+V)
+  void MirrorFloor1Click() { core_->MirrorFloor(); }  // Edit > Mirror Floor
+  void OpenBuiltIn1Click();                           // File > Open Built-in Levels
+  void PlaySet1Click() { core_->PlaySet(); }          // File > Play Set (Shift+F4)
+  void Grid1Click();                                  // View > Grid (Ctrl+G)
 
  protected:
+  // Builds the window hidden; the game's window then hands over its core.
+  explicit EditorWindow(TForm1& form);
+  // Shows core's picture and drives it from the menus, mouse and keys, and
+  // asks form to check with it before the program closes.
+  void Attach(editor::FloorEditor& core);
+
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
-  void BuildDialogs();
+  // The status line under the view and the grid over it.
+  void BuildStatusLine();
+  void ShowStatus();
+  // A palette picture's name where the pointer rests on the palette row.
+  void ShowPaletteTip(QHelpEvent* event);
+  QFileDialog* MakeDialog(const char* title, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode);
   // Runs the save dialog and writes the set; true when it was written.
   bool SaveSet();
   // Opens path into the set; a failure is shown in a box.
   void OpenSet(const std::string& path);
   void ReportFailure(const editor::FileResult& result);
+  // Hands KeepUnsavedFloors to the game's window.
+  void ConnectRecovery();
+  // Once, the first time the window is shown: offers the newest recovered set.
+  void OfferRecoveredSet();
 
   TForm1& form_;
-  std::unique_ptr<editor::FloorEditor> core_;
+  editor::FloorEditor* core_ = nullptr;  // owned by the game's window
+  QFileDialog* openDialog_ = nullptr;    // made on first use
+  QFileDialog* saveDialog_ = nullptr;
+  bool recoveryOffered_ = false;
+  QWidget* grid_ = nullptr;  // lines between the floor's cells, over Image1
+  QPoint pointer_{-1, -1};   // in view pixels; off the view when negative
+};
+
+// A game's editor window around its own typed editor core (a GameEditor),
+// beside the game it test-plays in.
+template <typename EditorType>
+class GameEditorWindow : public EditorWindow {
+ public:
+  GameEditorWindow(TForm1& form, typename EditorType::Game& game)
+      : EditorWindow(form), editor_(game, form.shell().sheet, *this, form.system()) {
+    Attach(editor_);
+  }
+
+  EditorType& editor() { return editor_; }
+
+ private:
+  EditorType editor_;
 };
 
 }  // namespace shell::qt

@@ -4,12 +4,17 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 
 #include "shell/core/tests/fake_game.h"
+#include "shell/posix/posix_system.h"
 #include "shell/qt/main_window.h"
 
 namespace shell::qt {
@@ -24,25 +29,24 @@ class QtEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "main_window_test";
     static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
+    app_ = std::make_unique<QApplication>(argc, argv);
   }
-  void TearDown() override { delete app_; }
+  void TearDown() override { app_.reset(); }
 
  private:
-  QApplication* app_ = nullptr;
+  std::unique_ptr<QApplication> app_;
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-std::unique_ptr<Game> MakeFake(Shell& shell) { return std::make_unique<FakeGame>(shell); }
-
 struct Window {
-  explicit Window(GameProfile p, RunOptions options = {})
-      : profile(p), form(profile, &MakeFake, options, {&keys, nullptr, nullptr}) {
+  explicit Window(GameProfile p, RunOptions options = {}, Replay replay = {})
+      : profile(p), form(profile, KeepingTyped(made), options, {&keys, nullptr, nullptr}, system) {
+    form.SetReplay(std::move(replay));
     form.FormCreate();
     form.show();
     QApplication::processEvents();
   }
-  FakeGame& game() { return static_cast<FakeGame&>(form.game()); }
+  FakeGame& game() { return *made; }
   void Press(int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(form.Image1, &press);
@@ -54,6 +58,8 @@ struct Window {
 
   GameProfile profile;
   KeyTracker keys;
+  posix::PosixSystem system;
+  FakeGame* made = nullptr;
   TForm1 form;
 };
 
@@ -120,6 +126,86 @@ TEST(MainWindow, StretchCopiesPixelsWithoutSmoothing) {
   }
   EXPECT_EQ(shown.pixel(29, 60) & 0xFFFFFF, 0u);
   EXPECT_EQ(shown.pixel(36, 60) & 0xFFFFFF, 0u);
+}
+
+// A display whose every pixel differs from its neighbours, so a pixel taken
+// from the wrong row or column shows.
+void FillDistinct(Surface& display) {
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 160; ++x) display.Set(x, y, std::uint32_t(x << 16 | y << 8 | ((x * 7 + y * 13) & 0xFF)));
+}
+
+// The first pixel of Image1's picture that is not the display stretched
+// nearest-neighbour to Image1's size, or "" when all are.
+std::string FirstWrongPixel(const QImage& shown, const Surface& display, QSize size) {
+  if (shown.size() != size) return "size " + std::to_string(shown.width()) + "x" + std::to_string(shown.height());
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      const std::uint32_t expected = display.At(x * 160 / size.width(), y * 160 / size.height());
+      if ((shown.pixel(x, y) & 0xFFFFFF) != expected) return "pixel " + std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  return "";
+}
+
+// What the window itself shows of Image1: the platform's copy of the
+// window, not a fresh rendering of the widget.
+QImage ShownInWindow(TForm1& form) {
+  const QPoint at = form.Image1->mapTo(&form, QPoint(0, 0));
+  return form.screen()->grabWindow(form.winId(), at.x(), at.y(), form.Image1->width(), form.Image1->height()).toImage();
+}
+
+TEST(MainWindow, TheWindowShowsExactlyTheStretchedDisplay) {
+  struct Case {
+    const char* label;
+    std::function<void(TForm1&)> arrange;
+    bool dialogUp;
+  };
+  const Case cases[] = {
+      {"odd size 333x217", [](TForm1& form) { form.SetClientSize(333, 217); }, false},
+      {"resized from 333x217 to 161x479",
+       [](TForm1& form) {
+         form.SetClientSize(333, 217);
+         QApplication::processEvents();
+         form.Present();
+         form.SetClientSize(161, 479);
+       },
+       false},
+      {"full screen", [](TForm1& form) { form.fullScreenAction->trigger(); }, false},
+      {"while a dialog is up", [](TForm1& form) { form.SetClientSize(301, 299); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Window w(testing::TestProfile());
+    w.form.Timer1.stop();  // nothing but the test changes the display
+    c.arrange(w.form);
+    QApplication::processEvents();
+    FillDistinct(w.form.shell().display);
+    auto check = [&] {
+      w.form.Present();  // as a tick does
+      const QSize size = w.form.Image1->size();
+      EXPECT_EQ(FirstWrongPixel(ShownInWindow(w.form), w.form.shell().display, size), "") << "in the window";
+      EXPECT_EQ(FirstWrongPixel(w.form.Image1->grab().toImage(), w.form.shell().display, size), "") << "grab()";
+    };
+    if (!c.dialogUp) {
+      check();
+      continue;
+    }
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      // Away from the game's window, so a grab of the screen sees only the game.
+      dialog->move(w.form.frameGeometry().right() + 50, 0);
+      QApplication::processEvents();
+      check();
+      checked = true;
+      dialog->close();
+    });
+    QMessageBox box(QMessageBox::Information, "Dialog", "Up", QMessageBox::Ok, &w.form);
+    box.exec();
+    EXPECT_TRUE(checked);
+  }
 }
 
 TEST(MainWindow, FullScreenAndBackKeepsTheLastSize) {
@@ -207,9 +293,10 @@ TEST(MainWindow, AnExceptionInATickIsShownAndTheLoopGoesOn) {
       if (steps == 1) throw std::runtime_error("the floor fell through");
     }
   };
-  static auto make = [](Shell& shell) -> std::unique_ptr<Game> { return std::make_unique<ThrowingGame>(shell); };
   KeyTracker keys;
-  TForm1 form(testing::TestProfile(), +make, {}, {&keys, nullptr, nullptr});
+  posix::PosixSystem system;
+  ThrowingGame* game = nullptr;
+  TForm1 form(testing::TestProfile(), KeepingTyped(game), {}, {&keys, nullptr, nullptr}, system);
   form.FormCreate();
   form.show();
   QString shown;
@@ -223,7 +310,7 @@ TEST(MainWindow, AnExceptionInATickIsShownAndTheLoopGoesOn) {
   EXPECT_EQ(shown, "the floor fell through");
   EXPECT_TRUE(form.Timer1.isActive()) << "the ticks go on";
   form.Timer1Timer();
-  EXPECT_EQ(static_cast<FakeGame&>(form.game()).steps, 2);
+  EXPECT_EQ(game->steps, 2);
 }
 
 TEST(MainWindow, KeysTypedIntoADialogAreNotTheGames) {
@@ -247,6 +334,71 @@ TEST(MainWindow, KeysTypedIntoADialogAreNotTheGames) {
   EXPECT_TRUE(w.form.isVisible()) << "Escape closed the dialog, not the game";
 }
 
+TEST(MainWindow, KeysPressedWhileAMenuHasTheKeyboardAreTheMenus) {
+  struct Case {
+    const char* name;
+    std::function<QWidget*(TForm1&)> open;  // gives the widget that has the keys
+  } cases[] = {
+      {"an open menu",
+       [](TForm1& form) -> QWidget* {
+         form.gameMenu->popup(form.mapToGlobal(QPoint(10, 10)));
+         QApplication::processEvents();
+         EXPECT_EQ(QApplication::activePopupWidget(), form.gameMenu);
+         return form.gameMenu;
+       }},
+      {"the menu bar entered with Alt",
+       [](TForm1& form) -> QWidget* {
+         QApplication::setActiveWindow(&form);
+         QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+         QApplication::sendEvent(&form, &alt);
+         QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+         QApplication::sendEvent(&form, &altUp);
+         QApplication::processEvents();
+         EXPECT_EQ(QApplication::focusWidget(), form.menuBar());
+         return form.menuBar();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w(testing::TestProfile());
+    w.form.Timer1.stop();  // only the test's ticks
+    QWidget* menu = c.open(w.form);
+    // Held down, as a player holds Escape to close the menu: no release comes.
+    for (int key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Escape}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(menu, &press);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closed the menu";
+    w.form.Timer1Timer();
+    EXPECT_FALSE(w.form.shell().input.left) << "the arrows moved in the menu, not the player";
+    EXPECT_TRUE(w.form.isVisible()) << "the game goes on";
+    EXPECT_FALSE(w.form.program().closed());
+  }
+}
+
+TEST(MainWindow, TheEditorIsMadeWhenFirstShownAndOnlyOnce) {
+  for (bool makesOne : {true, false}) {
+    SCOPED_TRACE(makesOne ? "a game with an editor" : "a maker that makes none");
+    Window w(testing::TestProfile());
+    int made = 0;
+    w.form.SetEditorMaker([&](TForm1&) -> std::unique_ptr<QWidget> {
+      ++made;
+      return makesOne ? std::make_unique<QWidget>() : nullptr;
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(made, 0) << "nothing made before it is shown";
+    EXPECT_EQ(w.form.editor(), nullptr);
+    for (int press = 0; press < 3; ++press) w.form.ShowEditor();  // E held for three ticks
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(w.form.editor() != nullptr, makesOne);
+    if (makesOne) {
+      EXPECT_TRUE(w.form.editor()->isVisible());
+      EXPECT_FALSE(w.form.editor()->testAttribute(Qt::WA_QuitOnClose)) << "closing it must not end the program";
+    }
+  }
+}
+
 TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("window-save-" + std::to_string(::getpid()));
@@ -256,13 +408,9 @@ TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {
     RunOptions options;
     options.saveFilePath = (dir / ("save" + std::to_string(way))).string();
     {
-      struct SavingGame : FakeGame {
-        using FakeGame::FakeGame;
-        void SaveProgress(const std::string& path) override { std::ofstream(path) << "saved"; }
-      };
-      static auto make = [](Shell& shell) -> std::unique_ptr<Game> { return std::make_unique<SavingGame>(shell); };
       KeyTracker keys;
-      TForm1 form(profile, +make, options, {&keys, nullptr, nullptr});
+      posix::PosixSystem system;
+      TForm1 form(profile, &MakeGame<FakeGame>, options, {&keys, nullptr, nullptr}, system);
       form.FormCreate();
       form.show();
       if (way == 0) {
@@ -272,10 +420,37 @@ TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {
         QApplication::sendEvent(form.Image1, &press);
         form.Timer1Timer();
       }
-      EXPECT_TRUE(fs::exists(options.saveFilePath)) << (way == 0 ? "Exit" : "Escape");
+      ASSERT_TRUE(fs::exists(options.saveFilePath)) << (way == 0 ? "Exit" : "Escape");
+      EXPECT_EQ(fs::file_size(options.saveFilePath), 4u) << "the game's whole record";
       EXPECT_FALSE(form.isVisible());
     }
   }
+  fs::remove_all(dir);
+}
+
+TEST(MainWindow, AReplayHoldsTheKeysThenTheKeyboardAndEveryTickIsRecorded) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("window-replay-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  RunOptions options;
+  options.recordPath = (dir / "out.txt").string();
+  std::string error;
+  Replay replay;
+  ASSERT_TRUE(ParseReplay("1 -\n2 right\n", replay, error)) << error;
+  {
+    Window w(testing::TestProfile(), options, replay);
+    w.Press(Qt::Key_Left);
+    const bool rightSeen[] = {false, true, true, false};
+    for (bool right : rightSeen) {
+      w.form.Timer1Timer();
+      EXPECT_EQ(w.form.shell().input.right, right);
+      EXPECT_EQ(w.form.shell().input.left, !right && w.form.program().replayFinished());
+    }
+    w.form.close();
+  }
+  std::ifstream recorded(options.recordPath);
+  const std::string text{std::istreambuf_iterator<char>(recorded), {}};
+  EXPECT_EQ(text, "1 -\n2 right\n1 left\n");
   fs::remove_all(dir);
 }
 

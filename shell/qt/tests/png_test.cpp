@@ -27,12 +27,23 @@ TEST(PngWriter, QtReadsWhatWeWriteWithAndWithoutAlpha) {
       }
     }
   }
-  // Large enough for several stored deflate blocks.
+  // Larger than one deflate window.
   std::vector<std::uint32_t> big(300 * 300, 0xABCDEF);
   std::vector<std::uint8_t> png = EncodePng(300, 300, big.data());
   QImage image;
   ASSERT_TRUE(image.loadFromData(png.data(), int(png.size()), "PNG"));
   EXPECT_EQ(image.pixel(299, 299) & 0xFFFFFF, 0xABCDEFu);
+}
+
+// The pictures are compressed, and a picture that cannot be is refused
+// rather than written half.
+TEST(PngWriter, CompressesAndRefusesWhatIsNoPicture) {
+  std::vector<std::uint32_t> screen(160 * 160, 0x000000);
+  for (int i = 0; i < 160; ++i) screen[std::size_t(i) * 161] = 0xFFFF00;  // a diagonal line
+  EXPECT_LT(EncodePng(160, 160, screen.data()).size(), 160u * 160u * 3u / 10u);
+  EXPECT_TRUE(EncodePng(0, 160, screen.data()).empty());
+  EXPECT_TRUE(EncodePng(160, -1, screen.data()).empty());
+  EXPECT_FALSE(WritePng("/nonexistent-folder/screen.png", 160, 160, screen.data()));
 }
 
 }  // namespace

@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArt{"colour given twice",
                {{"t.txt", "colour r FF0000\ncolour r 00FF00\n"}},
                {"t.txt:2:", "already given on line 1"}}),
-    [](const testing::TestParamInfo<BadArt>& info) {
+    [](const testing::TestParamInfo<BadArt>& test) {
       std::string name;
-      for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      for (char ch : std::string(test.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
 

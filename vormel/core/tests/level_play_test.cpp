@@ -47,9 +47,9 @@ std::vector<HeldCase> AllHeldInputs() {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInLevels, HeldInputs, ::testing::ValuesIn(AllHeldInputs()),
-                         [](const ::testing::TestParamInfo<HeldCase>& info) {
-                           return "Level" + std::to_string(info.param.level) + "First" +
-                                  kActionTestNames[info.param.first];
+                         [](const ::testing::TestParamInfo<HeldCase>& test) {
+                           return "Level" + std::to_string(test.param.level) + "First" +
+                                  kActionTestNames[test.param.first];
                          });
 
 // The search does find a level that holding right clears.
@@ -131,8 +131,8 @@ std::vector<OpeningCase> AllOpenings() {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInLevels, AfterAnOpening, ::testing::ValuesIn(AllOpenings()),
-                         [](const ::testing::TestParamInfo<OpeningCase>& info) {
-                           return "Level" + std::to_string(info.param.level) + kOpenings[info.param.opening].name;
+                         [](const ::testing::TestParamInfo<OpeningCase>& test) {
+                           return "Level" + std::to_string(test.param.level) + kOpenings[test.param.opening].name;
                          });
 
 }  // namespace

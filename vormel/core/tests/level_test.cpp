@@ -1,7 +1,9 @@
 // Level maps, the built-in levels and decoding a level at its start.
+#include <cstdio>
 #include <set>
 #include <vector>
 
+#include "shell/core/tests/map_files.h"
 #include "vormel/core/level_table.h"
 #include "vormel_fixture.h"
 
@@ -26,15 +28,19 @@ constexpr std::string_view kFirstLevel =
     "................\n";
 
 TEST(LevelMap, LegendNamesEveryCodeOnce) {
+  const shell::MapLegend& legend = LevelLegend();
   std::set<char> seen;
   for (int code = 0; code < 48; ++code) {
-    const char c = LegendChar(code);
-    EXPECT_EQ(LegendCode(c), code) << "code " << code;
+    const char c = legend.CharacterOf(code);
+    EXPECT_EQ(legend.CodeOf(c), code) << "code " << code;
     EXPECT_NE(c, ';') << "';' starts a comment";
     EXPECT_TRUE(seen.insert(c).second) << "code " << code << " shares '" << c << "'";
   }
-  EXPECT_EQ(LegendCode('?'), -1);
-  EXPECT_EQ(LegendChar(48), '?');
+  int characters = 0;
+  for (std::int16_t code : legend.codeOf) characters += code != shell::MapLegend::kNoCode;
+  EXPECT_EQ(characters, 48) << "no code has a second character";
+  EXPECT_EQ(legend.CodeOf('?'), shell::MapLegend::kNoCode);
+  EXPECT_EQ(legend.CharacterOf(48), '\0');
 }
 
 TEST(LevelMap, ReadsRowsAndSkipsCommentsAndBlankLines) {
@@ -59,10 +65,10 @@ TEST(LevelMap, RefusesMalformedMaps) {
     std::string error;
   };
   const Case cases[] = {
-      {rows14, 14, "fewer than 15 rows"},
+      {rows14, 14, "14 rows; a map has 15"},
       {rows16, 16, "more than 15 rows"},
-      {"...............\n" + rows14, 1, "a row needs exactly 16 cells"},
-      {row + ".......?........\n" + rows14, 2, "a character outside the legend"},
+      {"...............\n" + rows14, 1, "a row of 15 characters; every row has 16"},
+      {row + ".......?........\n" + rows14, 2, "'?' is not in the legend"},
   };
   for (const Case& c : cases) {
     std::array<std::uint8_t, kLevelBytes> level{};
@@ -76,6 +82,22 @@ TEST(LevelMap, RefusesMalformedMaps) {
 TEST(BuiltInLevels, FirstLevelIsTheWorkedExample) {
   const auto expected = Map(kFirstLevel);
   EXPECT_EQ(0, std::memcmp(BuiltInLevel(0), expected.data(), kLevelBytes));
+}
+
+// The compiled table against the map files, read again here with their
+// legend: level01.txt is level 1, and nothing is left out or added.
+TEST(BuiltInLevels, TableHoldsEveryMapFileInOrder) {
+  const shell::testing::MapFolder read = shell::testing::ReadMapFolder(VORMEL_LEVELS_DIR, "level", {kColumns, kRows});
+  EXPECT_EQ(read.legend.codeOf, LevelLegend().codeOf) << "the legend compiled in is legend.txt";
+  ASSERT_EQ(read.maps.size(), std::size_t(kBuiltInLevels));
+  for (int i = 0; i < kBuiltInLevels; ++i) {
+    const shell::testing::MapFile& map = read.maps[std::size_t(i)];
+    SCOPED_TRACE(map.name);
+    char name[16];
+    std::snprintf(name, sizeof name, "level%02d.txt", i + 1);
+    EXPECT_EQ(map.name, name);
+    EXPECT_EQ(0, std::memcmp(BuiltInLevel(i), map.cells.data(), kLevelBytes));
+  }
 }
 
 TEST(BuiltInLevels, EachHasOneStartOneExitRingsAndOnlyTheGamesCodes) {
@@ -113,7 +135,7 @@ TEST(BuiltInLevels, TheLaterLevelsUseEveryCellAndActor) {
   for (int code : {CellSolid, CellCrumble, CellIce}) wanted.push_back(code);
   for (int kind = ActorBalloon; kind <= ActorShooter; ++kind) wanted.push_back(32 + kind);
   for (int code : wanted)
-    EXPECT_TRUE(used.count(code)) << "no level has code " << code << " ('" << LegendChar(code) << "')";
+    EXPECT_TRUE(used.count(code)) << "no level has code " << code << " ('" << LevelLegend().CharacterOf(code) << "')";
 }
 
 // Cells of a level holding the code.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/core/tests/end_state.h"
+#include "shell/posix/posix_system.h"
 #include "vormel_fixture.h"
 
 namespace vormel::testing {
@@ -26,7 +27,8 @@ TEST_P(ClearingReplay, ClearsItsLevelFromTheTitle) {
   const int level = GetParam();
   shell::Replay replay;
   std::string error;
-  ASSERT_TRUE(shell::LoadReplay(StoredRun(level, "txt"), replay, error)) << error;
+  shell::posix::PosixSystem system;
+  ASSERT_TRUE(shell::LoadReplay(system, StoredRun(level, "txt"), replay, error)) << error;
 
   Harness h(level);
   shell::ReplayCursor cursor(&replay);
@@ -57,8 +59,8 @@ TEST_P(ClearingReplay, ClearsItsLevelFromTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInLevels, ClearingReplay, ::testing::Range(1, kBuiltInLevels + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Level" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& test) {
+                           return "Level" + std::to_string(test.param);
                          });
 
 // The comparison itself names the first field that differs.

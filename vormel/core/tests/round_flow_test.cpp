@@ -1,10 +1,11 @@
 // The title, starting, losing a life, game over, clearing, test plays from
-// the editor, the ending and the dump.
+// the editor and the ending (the dump is in tests/dump_test.cpp).
 #include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "shell/posix/posix_system.h"
 #include "vormel/core/sheet_layout.h"
 #include "vormel_fixture.h"
 
@@ -27,7 +28,8 @@ bool ShowsPicture(const Harness& h, int dx, int dy, int sx, int sy, int w, int h
 
 bool LoadReplayFile(const std::string& name, shell::Replay& replay) {
   std::string error;
-  const bool ok = shell::LoadReplay(std::string(VORMEL_REPLAY_DIR) + "/" + name, replay, error);
+  shell::posix::PosixSystem system;
+  const bool ok = shell::LoadReplay(system, std::string(VORMEL_REPLAY_DIR) + "/" + name, replay, error);
   EXPECT_TRUE(ok) << error;
   return ok;
 }
@@ -347,34 +349,6 @@ TEST(TestPlay, WithoutAFloorSetTheFloorIsEmpty) {
   h.game.StartTestPlay(kEditorFloors);  // one past the set
   EXPECT_EQ(h.game.itemsLeft, 0);
   EXPECT_STREQ(h.game.bannerText, "Level 31");
-}
-
-TEST(Dump, NamesEveryValueAndTheTakenSlots) {
-  Harness h;
-  h.PressFire();
-  h.game.actors[3] = Actor{ActorWalker, 10, 20, -1, 0, 1};
-  h.game.popups[9] = Popup{4, 5, 6, 7};
-  shell::JsonWriter json;
-  json.BeginObject();
-  h.game.Dump(json);
-  json.EndObject();
-  const std::string& text = json.text();
-  for (const char* name :
-       {"gameState",     "score",       "lives",       "levelIndex", "testFloor",   "highScore",    "levelReached",
-        "continuesLeft", "titleChoice", "latchA",      "latchB",     "bannerTimer", "playerX",      "playerY",
-        "playerVX",      "playerVY",    "playerFrame", "itemsLeft",  "exitX",       "exitY",        "exitFrame",
-        "combo",         "bombTimer",   "walkSpeed",   "canAirJump", "onActor",     "warpCooldown", "playerDead",
-        "levelCleared",  "cells",       "actors",      "bullets",    "shots",       "fragments",    "popups"})
-    EXPECT_NE(text.find("\"" + std::string(name) + "\":"), std::string::npos) << name;
-  EXPECT_NE(text.find("\"actors\":[{\"index\":3,\"kind\":2,\"x\":10,\"y\":20,\"dx\":-1,\"dy\":0,\"frame\":1}]"),
-            std::string::npos);
-  EXPECT_NE(text.find("\"popups\":[{\"index\":9,\"life\":4,\"x\":5,\"y\":6,\"value\":7}]"), std::string::npos);
-  EXPECT_NE(text.find("\"bullets\":[]"), std::string::npos);
-  EXPECT_NE(text.find("\"playerX\":20,\"playerY\":90"), std::string::npos);
-  const std::size_t cells = text.find("\"cells\":[");
-  ASSERT_NE(cells, std::string::npos);
-  const std::size_t end = text.find(']', cells);
-  EXPECT_EQ(std::count(text.begin() + std::ptrdiff_t(cells), text.begin() + std::ptrdiff_t(end), ','), kCellsSize - 1);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/core/program.h"
-#include "shell/core/replay.h"
+#include "shell/core/game_rig.h"
+#include "shell/core/replay_file.h"
 #include "shell/core/tests/fake_game.h"
 #include "shell/core/text.h"
 #include "vormel/core/level_map.h"
@@ -37,17 +37,12 @@ inline std::array<std::uint8_t, kLevelBytes> Map(std::string_view text) {
   return level;
 }
 
-struct Harness {
-  explicit Harness(int startLevel = 1) {
-    game.SetStartLevel(startLevel);
-    program.Start(1, "/nowhere/vormel", "");
+struct Harness : shell::GameRig<VormelGame, shell::testing::FakePlatform> {
+  explicit Harness(int startLevel = 1)
+      : GameRig(kProfile, shell::RigStart().WithLevel(startLevel).WithProgramPath("/nowhere/vormel")) {
     game.SetEditorFloors(floors.data());
   }
 
-  void Tick(KeySet keys = kNone, int count = 1) {
-    platform.keys = keys;
-    for (int i = 0; i < count; ++i) program.Tick();
-  }
   // Holds keys until the condition holds or the ticks run out; true when it held.
   template <typename Condition>
   bool TickUntil(KeySet keys, int limit, Condition condition) {
@@ -125,10 +120,6 @@ struct Harness {
     return n;
   }
 
-  shell::testing::FakePlatform platform;
-  shell::Shell shell{kProfile, platform};
-  VormelGame game{shell};
-  shell::GameProgram program{shell, game};
   std::array<std::uint8_t, kEditorFloors * kLevelBytes> floors{};
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/core/editor/tests/editor_behaviour_cases.h"
+#include "vormel/core/level_table.h"
 #include "vormel/core/profile.h"
 #include "vormel/editor/vormel_editor.h"
 
@@ -15,7 +16,6 @@ using shell::editor::testing::CellX;
 using shell::editor::testing::CellY;
 
 struct VormelTraits {
-  using Game = VormelGame;
   using Editor = VormelEditor;
   static const shell::GameProfile& Profile() { return kProfile; }
   static constexpr int kFloors = 30;
@@ -24,15 +24,17 @@ struct VormelTraits {
   static constexpr int kPickCode = 40;
   static constexpr int kPickRow = 2;
   static constexpr int kPickCol = 8;
+  static constexpr const char* kLegend = VORMEL_LEGEND;
+  static constexpr const char* kBuiltInFile = VORMEL_LEVEL_FILE;
+  static const std::uint8_t* BuiltInFloor(int index) { return index < kBuiltInLevels ? BuiltInLevel(index) : nullptr; }
 };
 
 // The editor beside a running program, as the window has them.
-class VormelTestPlay : public ::testing::Test {
+class VormelTestPlay
+    : public ::testing::Test,
+      public shell::editor::EditorRig<VormelEditor, shell::testing::FakePlatform, shell::editor::testing::FakeHost> {
  protected:
-  void SetUp() override {
-    program.Start(1, "", "");
-    editor.Start();
-  }
+  VormelTestPlay() : EditorRig(kProfile) {}
   void Paint(int cx, int cy, int code) {
     while (editor.paletteRow() > code / 16) editor.KeyDown(EditorKey::Up);
     while (editor.paletteRow() < code / 16) editor.KeyDown(EditorKey::Down);
@@ -41,23 +43,12 @@ class VormelTestPlay : public ::testing::Test {
     editor.MouseDown(MouseButton::Left, false, CellX(cx), CellY(cy));
   }
   void Erase(int cx, int cy) { editor.MouseDown(MouseButton::Right, false, CellX(cx), CellY(cy)); }
-  void Tick(shell::KeySet keys, int count) {
-    platform.keys = keys;
-    for (int i = 0; i < count; ++i) program.Tick();
-  }
   // Ticks with keys held until the game reaches state, at most limit ticks.
   bool TickUntil(int state, shell::KeySet keys, int limit = 300) {
     platform.keys = keys;
     for (int i = 0; i < limit && game.gameState != state; ++i) program.Tick();
     return game.gameState == state;
   }
-
-  shell::testing::FakePlatform platform;
-  shell::Shell shell{kProfile, platform};
-  VormelGame game{shell};
-  shell::GameProgram program{shell, game};
-  shell::editor::testing::FakeHost host;
-  VormelEditor editor{game, shell.sheet, host};
 };
 
 TEST_F(VormelTestPlay, PlayStartsTheEditedFloorAndADeathRestartsItAsEditedSince) {
@@ -125,6 +116,111 @@ TEST_F(VormelTestPlay, ClearingATestFloorMovesToTheNextAndRecordsNothing) {
   EXPECT_GT(game.score, 0);
   EXPECT_EQ(game.progress.levelReached, 0);
   EXPECT_EQ(game.progress.highScore, 0);
+}
+
+// The level code that starts an actor of kind.
+constexpr int ActorCode(ActorKind kind) { return CellStart + int(kind); }
+
+TEST_F(VormelTestPlay, MirrorKeepsWhatEachCodeMeans) {
+  struct Case {
+    const char* label;
+    int code;
+    int mirrored;
+  };
+  // A decoded level starts every actor the same way, wherever it stands:
+  // no code says left or right, so none changes.
+  const Case cases[] = {
+      {"a walker stays a walker", ActorCode(ActorWalker), ActorCode(ActorWalker)},
+      {"a spike ball across stays", ActorCode(ActorSpikeH), ActorCode(ActorSpikeH)},
+      {"a ring across stays", ActorCode(ActorRingH), ActorCode(ActorRingH)},
+      {"a sparkle across stays", ActorCode(ActorFlashH), ActorCode(ActorFlashH)},
+      {"the player's start stays", CellStart, CellStart},
+      {"a warp across its row stays", CellWarpH, CellWarpH},
+      {"the bird's left half becomes its right half", 28, 29},
+      {"the bird's right half becomes its left half", 29, 28},
+      {"the cup's halves swap too", 30, 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    editor.Clear();
+    Paint(3, 7, c.code);
+    editor.MirrorFloor();
+    EXPECT_EQ(editor.Cell(12, 7), c.mirrored);
+    EXPECT_EQ(editor.Cell(3, 7), CellEmpty);
+  }
+  // In play, the mirrored walker starts where the mirror put it, moving as before.
+  editor.Clear();
+  Paint(1, 9, CellStart);
+  Paint(4, 5, ActorCode(ActorWalker));
+  editor.MirrorFloor();
+  editor.Play();
+  EXPECT_EQ(game.playerX, 140);
+  EXPECT_EQ(game.actors[0].kind, ActorWalker);
+  EXPECT_EQ(game.actors[0].x, 110);
+  EXPECT_EQ(game.actors[0].dx, 1);
+}
+
+// A floor of the set: the start, a ring and the exit on a ledge.
+class VormelPlaySet : public VormelTestPlay {
+ protected:
+  void PaintLedge(int startX) {
+    Paint(startX, 9, CellStart);
+    Paint(startX + 1, 9, CellItem);
+    Paint(startX + 3, 9, CellExit);
+    for (int cx = startX - 1; cx <= startX + 4; ++cx) Paint(cx, 10, CellSolid);
+  }
+  // Fire let go, then pressed: on from a title or a "Clear".
+  void Fire() {
+    Tick(0, 1);
+    Tick(shell::KeyBit(shell::KeySpace), 1);
+  }
+};
+
+TEST_F(VormelPlaySet, FloorAfterFloorFromTheTitleWithProgressOfItsOwn) {
+  game.progress.highScore = 70;
+  game.progress.levelReached = 6;
+  PaintLedge(3);
+  editor.NextFloor();
+  PaintLedge(8);
+  editor.PlaySet();
+  EXPECT_EQ(game.gameState, StateTitle);
+  EXPECT_FALSE(shell.testPlay);
+  EXPECT_EQ(game.progress.levelReached, 0) << "a set of its own starts at its first floor";
+  EXPECT_EQ(game.lastLevel(), 1) << "floor 2 is the last that holds a start";
+
+  Fire();
+  ASSERT_EQ(game.gameState, StatePlay);
+  EXPECT_EQ(game.levelIndex, 0);
+  EXPECT_EQ(game.playerX, 30) << "the set's floor 1, not level 1";
+  ASSERT_TRUE(TickUntil(StateCleared, shell::KeyBit(shell::KeyRight)));
+  EXPECT_EQ(game.levelIndex, 1) << "on to floor 2";
+  EXPECT_EQ(game.progress.levelReached, 1);
+  VormelRecord saved{};
+  game.SaveProgress(saved);
+  EXPECT_EQ(saved, EncodeSaveRecord({70, 6, 5})) << "the run's save keeps the run's progress";
+
+  // The title's cursor is on "Continue": floor 2, then the ending.
+  editor.Clear();
+  Fire();
+  Fire();
+  ASSERT_EQ(game.gameState, StatePlay);
+  EXPECT_EQ(game.playerX, 80) << "floor 2 as it was when Play Set was chosen";
+  ASSERT_TRUE(TickUntil(StateEndingWait, shell::KeyBit(shell::KeyRight)));
+
+  Tick(shell::KeyBit(shell::KeyF1), 1);
+  EXPECT_EQ(game.progress.highScore, 70);
+  EXPECT_EQ(game.progress.levelReached, 6);
+  EXPECT_EQ(game.lastLevel(), kLastLevel);
+}
+
+TEST_F(VormelPlaySet, ATestPlayEndsTheSet) {
+  PaintLedge(3);
+  game.progress.levelReached = 4;
+  editor.PlaySet();
+  editor.Play();
+  EXPECT_EQ(game.progress.levelReached, 4);
+  EXPECT_EQ(game.lastLevel(), kLastLevel);
+  EXPECT_TRUE(shell.testPlay);
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 
 namespace vormel {
 
-TForm2::TForm2(shell::qt::TForm1& form)
-    : EditorWindow(form, [&form](shell::editor::EditorHost& host) {
-        return std::make_unique<VormelEditor>(static_cast<VormelGame&>(form.game()), form.shell().sheet, host);
-      }) {}
+TForm2::TForm2(shell::qt::TForm1& form, VormelGame& game) : GameEditorWindow(form, game) {}
 
 }  // namespace vormel

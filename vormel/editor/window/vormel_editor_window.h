@@ -5,10 +5,9 @@
 
 namespace vormel {
 
-class TForm2 final : public shell::qt::EditorWindow {
+class TForm2 final : public shell::qt::GameEditorWindow<VormelEditor> {
  public:
-  explicit TForm2(shell::qt::TForm1& form);
-  VormelEditor& editor() { return static_cast<VormelEditor&>(core()); }
+  TForm2(shell::qt::TForm1& form, VormelGame& game);
 };
 
 }  // namespace vormel

@@ -8,10 +8,8 @@
 namespace dinkett {
 namespace {
 
-std::unique_ptr<shell::Game> MakeGame(shell::Shell& shell) { return std::make_unique<DinkettGame>(shell); }
-
 TEST(DinkettEditOption, ShowsTheEditorWithTheFileOpened) {
-  shell::qt::testing::ExpectTheEditOption<TForm2>(kProfile, &MakeGame, 3840);
+  shell::qt::testing::ExpectTheEditOption<DinkettGame, TForm2>(kProfile, 3840);
 }
 
 }  // namespace

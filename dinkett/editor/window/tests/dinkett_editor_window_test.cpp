@@ -26,12 +26,10 @@ using shell::qt::testing::SendMouse;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new shell::qt::testing::QtEnvironment);
 
-std::unique_ptr<shell::Game> MakeGame(shell::Shell& shell) { return std::make_unique<DinkettGame>(shell); }
-
-struct DinkettProgram : shell::qt::testing::Program<TForm2> {
-  DinkettProgram() : Program(kProfile, &MakeGame) {}
+struct DinkettProgram : shell::qt::testing::Program<DinkettGame, TForm2> {
+  DinkettProgram() : Program(kProfile) {}
   DinkettEditor& core() { return editor.editor(); }
-  DinkettGame& game() { return static_cast<DinkettGame&>(form.game()); }
+  DinkettGame& game() { return *madeGame; }
   void Paint(int cx, int cy) {
     SendMouse(editor.Image1, QEvent::MouseButtonPress, CellX(cx), CellY(cy), Qt::LeftButton, Qt::LeftButton);
   }
@@ -64,8 +62,8 @@ TEST(DinkettEditorWindow, SaveOffersTheFileLastOpened) {
     p.editor.openItem->trigger();
     EXPECT_EQ(script.answered(), 1u);
   }
-  EXPECT_EQ(p.core().editorFloors()[239], 21);
-  EXPECT_EQ(p.core().editorFloors()[240], 0);
+  EXPECT_EQ(p.core().floors()[239], 21);
+  EXPECT_EQ(p.core().floors()[240], 0);
   QString proposed;
   BoxSeen replace;
   {
@@ -101,7 +99,7 @@ TEST(DinkettEditorWindow, AFailedOpenIsReportedAndKeepsTheFloors) {
   EXPECT_TRUE(failure.text.contains("not a regular file")) << failure.text.toStdString();
   EXPECT_EQ(p.core().Cell(4, 4), 0);  // floor 2 is still shown
   EXPECT_EQ(p.editor.windowTitle(), "2");
-  EXPECT_EQ(p.core().editorFloors()[4 * 16 + 4], 1);
+  EXPECT_EQ(p.core().floors()[4 * 16 + 4], 1);
   EXPECT_TRUE(p.core().modified());
 }
 
@@ -130,9 +128,9 @@ TEST(DinkettEditorWindow, PlayRunsInTheMainWindowWithTheEditorStillOpen) {
   DinkettProgram p;
   p.form.ShowEditor();
   p.editor.nextFloorItem->trigger();
-  for (int cx = 0; cx < 16; ++cx) p.core().editorFloors()[240 + 13 * 16 + cx] = 21;
-  p.core().editorFloors()[240 + 12 * 16 + 2] = TileStart;
-  p.core().editorFloors()[240 + 12 * 16 + 9] = TilePickup;
+  for (int cx = 0; cx < 16; ++cx) p.core().floors()[240 + 13 * 16 + cx] = 21;
+  p.core().floors()[240 + 12 * 16 + 2] = TileStart;
+  p.core().floors()[240 + 12 * 16 + 9] = TilePickup;
   p.editor.playItem->trigger();
   EXPECT_EQ(p.game().gameState, StatePlay);
   EXPECT_EQ(p.game().editFloor, 1);

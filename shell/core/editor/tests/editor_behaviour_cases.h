@@ -3,30 +3,35 @@
 // game and sprite sheet. A game's test file gives its traits:
 //
 //   struct Traits {
-//     using Game = ...;                         // the shell::Game the editor plays with
-//     using Editor = ...;                       // the game's FloorEditor
+//     using Editor = ...;                       // the game's GameEditor
 //     static const shell::GameProfile& Profile();
 //     static constexpr int kFloors;             // floors in a set
 //     static constexpr std::size_t kSetBytes;   // bytes in a level file
 //     static constexpr int kPaletteRows;
 //     static constexpr int kPickCode, kPickRow, kPickCol;  // a Shift+left pick
+//     static constexpr const char* kLegend;     // the level maps' legend file
+//     static constexpr const char* kBuiltInFile;  // the built-in levels' level file the build wrote
+//     static const std::uint8_t* BuiltInFloor(int index);  // as compiled in; null past the last
 //   };
 //
 // and instantiates them with INSTANTIATE_TYPED_TEST_SUITE_P(Game, EditorBehaviour, Traits).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
 
+#include "shell/core/editor/editor_rig.h"
 #include "shell/core/editor/tests/editor_test_support.h"
 #include "shell/core/tests/fake_game.h"
+#include "shell/posix/posix_system.h"
 
 namespace shell::editor::testing {
 
 template <class Traits>
 class EditorBehaviour : public ::testing::Test {
  protected:
-  void SetUp() override { editor.Start(); }
-
   std::vector<std::uint8_t> Set() const { return {editor.floors(), editor.floors() + Traits::kSetBytes}; }
   void Fill(const std::vector<std::uint8_t>& bytes) { std::copy(bytes.begin(), bytes.end(), editor.floors()); }
   void Select(int code) {
@@ -41,11 +46,11 @@ class EditorBehaviour : public ::testing::Test {
     return SameSquare(editor.picture(), 10 * cx, 10 * cy + 10, shell.sheet, 10 * (code % 16), 10 * (code / 16) + top);
   }
 
-  shell::testing::FakePlatform platform;
-  Shell shell{Traits::Profile(), platform};
-  typename Traits::Game game{shell};
-  FakeHost host;
-  typename Traits::Editor editor{game, shell.sheet, host};
+  // Level files go to a scratch folder on the disk, through the real writer.
+  EditorRig<typename Traits::Editor, shell::testing::FakePlatform, FakeHost, posix::PosixSystem> rig{Traits::Profile()};
+  typename Traits::Editor& editor = rig.editor;
+  FakeHost& host = rig.host;
+  const Shell& shell = rig.shell;
   ScratchDir dir;
 };
 
@@ -221,10 +226,59 @@ TYPED_TEST_P(EditorBehaviour, UndoAndRedoReachEveryFloorOfTheSet) {
   EXPECT_TRUE(this->Shows(4, 2, 18));
 }
 
+// The status line and the tooltips use the legend's names: each line of the
+// legend ("o  1   ring", "_  2   lift at rest: rises ...") names its code,
+// up to a colon, as the editor does after its first letter.
+TYPED_TEST_P(EditorBehaviour, NamesAreTheLegendsNames) {
+  std::ifstream legend(TypeParam::kLegend);
+  ASSERT_TRUE(legend) << TypeParam::kLegend;
+  std::string line;
+  int named = 0;
+  while (std::getline(legend, line)) {
+    if (line.empty() || line[0] == ';') continue;
+    SCOPED_TRACE(line);
+    std::istringstream words(line.substr(1));
+    int code = -1;
+    ASSERT_TRUE(words >> code);
+    std::string name;
+    std::getline(words >> std::ws, name);
+    name = name.substr(0, name.find(':'));
+    name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+    EXPECT_EQ(this->editor.CodeName(code), name + " (" + std::to_string(code) + ")");
+    ++named;
+  }
+  EXPECT_GT(named, 0) << "the legend names codes";
+  const int unknown = 16 * TypeParam::kPaletteRows;
+  EXPECT_EQ(this->editor.CodeName(unknown), "Unknown (" + std::to_string(unknown) + ")");
+  EXPECT_EQ(this->editor.CodeName(255), "Unknown (255)");
+}
+
+// The file "Open Built-in Levels" opens is what the program compiles in:
+// the built-in floors, then empty ones.
+TYPED_TEST_P(EditorBehaviour, TheBuiltInLevelFileHoldsTheCompiledLevels) {
+  const std::vector<std::uint8_t> file = ReadAll(TypeParam::kBuiltInFile);
+  ASSERT_EQ(file.size(), TypeParam::kSetBytes) << TypeParam::kBuiltInFile;
+  for (int floor = 0; floor < TypeParam::kFloors; ++floor) {
+    SCOPED_TRACE(floor + 1);
+    const std::uint8_t* compiled = TypeParam::BuiltInFloor(floor);
+    const std::vector<std::uint8_t> expected =
+        compiled ? std::vector<std::uint8_t>(compiled, compiled + kFloorBytes) : std::vector<std::uint8_t>(kFloorBytes);
+    EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + floor * kFloorBytes, file.begin() + (floor + 1) * kFloorBytes),
+              expected);
+  }
+  this->editor.NextFloor();
+  ASSERT_TRUE(this->editor.OpenBuiltIn(TypeParam::kBuiltInFile).ok);
+  EXPECT_EQ(this->Set(), file);
+  EXPECT_EQ(this->host.caption, "1");
+  EXPECT_FALSE(this->editor.modified());
+  EXPECT_EQ(this->editor.fileName(), "");
+}
+
 REGISTER_TYPED_TEST_SUITE_P(EditorBehaviour, AFreshSetSavesAsZeroBytes, SaveAndReopenGiveBackEveryFloor,
                             AFileReplacesOnlyTheBytesItHas, OpenShowsFloorOne, ShiftAndLeftPickUpTheCellsCode,
                             LeftPaintsAndPaintingCodeZeroErases, APaletteClickAtXZeroDoesNothing,
                             NextAndBackStopAtTheEnds, ClearEmptiesOnlyTheShownFloor,
-                            CodesPastThePaletteShowAMarkAndSurviveASave, UndoAndRedoReachEveryFloorOfTheSet);
+                            CodesPastThePaletteShowAMarkAndSurviveASave, UndoAndRedoReachEveryFloorOfTheSet,
+                            NamesAreTheLegendsNames, TheBuiltInLevelFileHoldsTheCompiledLevels);
 
 }  // namespace shell::editor::testing

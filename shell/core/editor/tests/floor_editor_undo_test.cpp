@@ -91,6 +91,16 @@ TEST_F(EditorUndoTest, EveryKindOfChangeIsOneStepBackAndForth) {
          Drag(MouseButton::Left, {true, true}, {{3, 3}, {3, 3}, {4, 3}, {4, 3}, {14, 3}});
        },
        2, 2},
+      {"Mirror Floor on floor 3", [&] { editor.MirrorFloor(); }, 2, 2},
+      {"Paste Floor of floor 3 over floor 1",
+       [&] {
+         editor.CopyFloor();
+         editor.PreviousFloor();
+         editor.PreviousFloor();
+         editor.PasteFloor();
+       },
+       0, 0},
+      {"Open Built-in Levels", [&] { ASSERT_TRUE(editor.OpenBuiltIn(dir.File("whole.dat")).ok); }, 0, 0},
   };
   std::vector<std::vector<std::uint8_t>> states{Set()};
   for (const Action& action : actions) {

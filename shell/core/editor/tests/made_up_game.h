@@ -6,10 +6,19 @@
 #include <vector>
 
 #include "shell/core/editor/tests/editor_test_support.h"
+#include "shell/posix/posix_system.h"
 
 namespace shell::editor::testing {
 
-constexpr EditorLayout kLayout{3, 2, 20, {140, 100}, {130, 100}, 54};
+// Codes 0 to 31 are named "code 0" to "code 31"; a floor mirrored left to
+// right swaps codes 4 and 5, as a game swaps its left and right pieces.
+inline constexpr const char* kNames[32] = {"code 0",  "code 1",  "code 2",  "code 3",  "code 4",  "code 5",  "code 6",
+                                           "code 7",  "code 8",  "code 9",  "code 10", "code 11", "code 12", "code 13",
+                                           "code 14", "code 15", "code 16", "code 17", "code 18", "code 19", "code 20",
+                                           "code 21", "code 22", "code 23", "code 24", "code 25", "code 26", "code 27",
+                                           "code 28", "code 29", "code 30", "code 31"};
+constexpr std::uint8_t SwapFourAndFive(std::uint8_t code) { return code == 4 ? 5 : code == 5 ? 4 : code; }
+constexpr EditorLayout kLayout{3, 2, 20, {140, 100}, {130, 100}, 54, kNames, &SwapFourAndFive, "made-up.dat"};
 constexpr std::uint32_t kRed = 0xFF0000;
 
 inline std::uint32_t CodeColour(int code) { return 0x102030u + std::uint32_t(code) * 0x010203u; }
@@ -35,11 +44,17 @@ inline Surface MakeSheet() {
 
 class TestEditor final : public FloorEditor {
  public:
-  TestEditor(const Surface& sheet, EditorHost& host) : FloorEditor(kLayout, sheet, host) {}
+  TestEditor(const Surface& sheet, EditorHost& host, System& system) : FloorEditor(kLayout, sheet, host, system) {}
   std::vector<int> plays;
+  std::vector<std::vector<std::uint8_t>> setPlays;  // the floors each Play Set handed over
+  const std::uint8_t* lastSetPlayed = nullptr;
 
  protected:
   void StartTestPlay(int floorIndex) override { plays.push_back(floorIndex); }
+  void StartSetPlay(const std::uint8_t* floors) override {
+    setPlays.emplace_back(floors, floors + kLayout.setBytes());
+    lastSetPlayed = floors;
+  }
 };
 
 class FloorEditorTest : public ::testing::Test {
@@ -63,7 +78,8 @@ class FloorEditorTest : public ::testing::Test {
 
   Surface sheet = MakeSheet();
   FakeHost host;
-  TestEditor editor{sheet, host};
+  posix::PosixSystem system;  // level files in a scratch folder, through the real writer
+  TestEditor editor{sheet, host, system};
   ScratchDir dir;
 };
 

@@ -7,8 +7,6 @@
 namespace shell::qt {
 namespace {
 
-std::unique_ptr<Game> MakeFake(Shell& shell) { return std::make_unique<shell::testing::FakeGame>(shell); }
-
 TEST(EditOption, WithoutAnEditorTheGameSimplyRuns) {
   const GameProfile profile = shell::testing::TestProfile();
   editor::testing::ScratchDir dir;
@@ -19,7 +17,7 @@ TEST(EditOption, WithoutAnEditorTheGameSimplyRuns) {
     options.saveFilePath = dir.File("game.sav");
     options.edit = true;
     options.editFilePath = file;
-    const testing::EditRunSeen seen = testing::EditRun<void>::Run(profile, &MakeFake, options);
+    const testing::EditRunSeen seen = testing::EditRun<shell::testing::FakeGame, void>::Run(profile, options);
     EXPECT_EQ(seen.status, 0);
     EXPECT_TRUE(seen.mainShown);
     EXPECT_GT(seen.ticksAtEnd, 0);

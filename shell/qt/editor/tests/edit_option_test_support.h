@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -17,12 +18,14 @@
 #include <vector>
 
 #include "shell/core/editor/tests/editor_test_support.h"
+#include "shell/posix/posix_system.h"
 #include "shell/qt/editor/editor_window.h"
 
 namespace shell::qt::testing {
 
 // What a run showed, read from inside its loop just before it was closed.
 struct EditRunSeen {
+  bool editorMade = false;  // the program makes its editor when first shown
   bool editorShown = false;
   std::string editorCaption;
   std::vector<std::uint8_t> floors;
@@ -35,34 +38,49 @@ struct EditRunSeen {
   int status = -1;  // RunWindowed's
 };
 
-// The factory RunWindowed gets is a plain function, so the run's state is
-// kept here, one run at a time. EditorForm is a game's TForm2, or void for
-// a game without an editor.
-template <class EditorForm>
+// The run's state is kept here, one run at a time. The game and editor are
+// made as the program's RunWindowed<GameType, EditorForm> makes them;
+// EditorForm is a game's TForm2, or void for a game without an editor.
+template <class GameType, class EditorForm>
 class EditRun {
  public:
-  static EditRunSeen Run(const GameProfile& profile, GameFactory factory, const RunOptions& options) {
+  static EditRunSeen Run(const GameProfile& profile, const RunOptions& options) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // No recovered floors of the developer's are offered in the middle of a run.
+    setenv("XDG_DATA_HOME", "/nonexistent/user-data", 1);
     seen_ = {};
     editor_ = nullptr;
     static char name[] = "edit_option_test";
     static char* argv[] = {name, nullptr};
-    seen_.status = RunWindowed(1, argv, options, profile, factory, &MakeEditor);
+    posix::PosixSystem system;
+    GameType* game = nullptr;
+    const GameFactory keepGame = KeepingTyped(game);
+    // The program makes its editor only when it is first shown, so the watch
+    // starts with the game, once the loop runs and the main window is up.
+    const GameFactory makeGame = [&keepGame](Shell& shell) {
+      QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+          if (auto* form = qobject_cast<TForm1*>(window)) return Watch(*form);
+        ADD_FAILURE() << "no main window";
+      });
+      return keepGame(shell);
+    };
+    const EditorFactory makeEditor = [&game](TForm1& form) -> std::unique_ptr<QWidget> {
+      seen_.editorMade = true;
+      if constexpr (std::is_void_v<EditorForm>) {
+        return nullptr;
+      } else {
+        auto editor = std::make_unique<EditorForm>(form, *game);
+        editor_ = editor.get();
+        return editor;
+      }
+    };
+    seen_.status = RunWindowed(1, argv, options, profile, system, makeGame, makeEditor);
     return seen_;
   }
 
  private:
-  static QWidget* MakeEditor(TForm1& form) {
-    Watch(form);
-    if constexpr (std::is_void_v<EditorForm>) {
-      return nullptr;
-    } else {
-      editor_ = new EditorForm(form);
-      return editor_;
-    }
-  }
-
   // Answers boxes as they come; once nothing has come for a while, notes
   // what is shown and closes the program as its user would.
   static void Watch(TForm1& form) {
@@ -102,7 +120,8 @@ class EditRun {
   }
 
   static inline EditRunSeen seen_;
-  static inline EditorWindow* editor_ = nullptr;
+  // Guarded: the window is freed with the program before the run returns.
+  static inline QPointer<EditorWindow> editor_;
 };
 
 // Runs with the working folder set to folder, so a relative level name is
@@ -120,8 +139,8 @@ class InFolder {
 
 // The cases both games' programs must pass with --edit; setBytes is the
 // size of the game's level file.
-template <class EditorForm>
-void ExpectTheEditOption(const GameProfile& profile, GameFactory factory, std::size_t setBytes) {
+template <class GameType, class EditorForm>
+void ExpectTheEditOption(const GameProfile& profile, std::size_t setBytes) {
   editor::testing::ScratchDir dir;
   const std::vector<std::uint8_t> empty(setBytes, 0);
   const std::vector<std::uint8_t> whole = editor::testing::Ramp(setBytes, 3);
@@ -156,15 +175,18 @@ void ExpectTheEditOption(const GameProfile& profile, GameFactory factory, std::s
     EditRunSeen seen;
     {
       InFolder here(dir.path());
-      seen = EditRun<EditorForm>::Run(profile, factory, options);
+      seen = EditRun<GameType, EditorForm>::Run(profile, options);
     }
     EXPECT_EQ(seen.status, 0);
     EXPECT_TRUE(seen.mainShown);
     EXPECT_EQ(seen.editorShown, c.editorShown);
-    EXPECT_EQ(seen.editorCaption, "1");
-    EXPECT_EQ(seen.floors, *c.floors);
-    EXPECT_FALSE(seen.modified);
-    EXPECT_EQ(seen.fileName, c.fileName);
+    EXPECT_EQ(seen.editorMade, c.editorShown) << "the editor is made when it is first shown";
+    if (seen.editorMade) {
+      EXPECT_EQ(seen.editorCaption, "1");
+      EXPECT_EQ(seen.floors, *c.floors);
+      EXPECT_FALSE(seen.modified);
+      EXPECT_EQ(seen.fileName, c.fileName);
+    }
     if (*c.boxSays) {
       // Named as Open names it, and the game went on ticking after it.
       ASSERT_EQ(seen.boxes.size(), 1u);

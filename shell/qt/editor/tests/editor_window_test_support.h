@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -20,31 +22,37 @@
 #include <vector>
 
 #include "shell/core/editor/tests/editor_test_support.h"
+#include "shell/posix/posix_system.h"
 #include "shell/qt/editor/editor_window.h"
 
 namespace shell::qt::testing {
+
+// A user data folder that holds nothing: no recovered floors of the
+// developer's are offered in the middle of a test.
+inline constexpr char kNoUserData[] = "/nonexistent/user-data";
 
 class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("XDG_DATA_HOME", kNoUserData, 1);
     static int argc = 1;
     static char name[] = "editor_window_test";
     static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
+    app_ = std::make_unique<QApplication>(argc, argv);
   }
-  void TearDown() override { delete app_; }
+  void TearDown() override { app_.reset(); }
 
  private:
-  QApplication* app_ = nullptr;
+  std::unique_ptr<QApplication> app_;
 };
 
 // The main window of a game with its editor window, as the program makes
 // them; the save file goes to the scratch folder.
-template <class EditorForm>
+template <class GameType, class EditorForm>
 struct Program {
-  Program(const GameProfile& profile, GameFactory factory)
-      : form(profile, factory, Options(dir), {&keys, nullptr, nullptr}) {}
+  explicit Program(const GameProfile& profile)
+      : form(profile, KeepingTyped(madeGame), Options(dir), {&keys, nullptr, nullptr}, system) {}
   static RunOptions Options(const editor::testing::ScratchDir& scratch) {
     RunOptions options;
     options.saveFilePath = scratch.File("game.sav");
@@ -53,10 +61,12 @@ struct Program {
 
   editor::testing::ScratchDir dir;
   KeyTracker keys;
+  posix::PosixSystem system;
+  GameType* madeGame = nullptr;  // the game the form made, typed
   TForm1 form;
   // The program makes the editor once the main window is created.
   const bool created = Create(form);
-  EditorForm editor{form};
+  EditorForm editor{form, *madeGame};
 
  private:
   static bool Create(TForm1& window) {
@@ -77,20 +87,15 @@ class ModalScript {
   using Answer = std::function<void(QWidget*)>;
   explicit ModalScript(std::vector<Answer> answers) : answers_(std::move(answers)) {
     for (std::size_t i = 0; i < answers_.size(); ++i) {
-      auto* timer = new QTimer;
+      QTimer* timer = timers_.emplace_back(std::make_unique<QTimer>()).get();
       timer->setInterval(10);
       QObject::connect(timer, &QTimer::timeout, [this, i, timer] { Poll(i, timer); });
-      timers_.push_back(timer);
       timer->start();
     }
-    auto* watchdog = new QTimer;
+    QTimer* watchdog = timers_.emplace_back(std::make_unique<QTimer>()).get();
     watchdog->setInterval(100);
     QObject::connect(watchdog, &QTimer::timeout, [this] { Watch(); });
-    timers_.push_back(watchdog);
     watchdog->start();
-  }
-  ~ModalScript() {
-    for (QTimer* timer : timers_) delete timer;
   }
   ModalScript(const ModalScript&) = delete;
   ModalScript& operator=(const ModalScript&) = delete;
@@ -100,9 +105,10 @@ class ModalScript {
  private:
   void Poll(std::size_t step, QTimer* timer) {
     if (step != next_) return;
-    QWidget* modal = QApplication::activeModalWidget();
+    // Held as a guarded pointer: the answer may close and free the box.
+    const QPointer<QWidget> modal = QApplication::activeModalWidget();
     // A dialog whose box was just answered is active again for a moment.
-    if (!modal || std::find(answeredModals_.begin(), answeredModals_.end(), modal) != answeredModals_.end()) return;
+    if (!modal || Answered(modal)) return;
     answeredModals_.push_back(modal);
     ++next_;
     timer->stop();
@@ -113,11 +119,16 @@ class ModalScript {
     }
   }
 
+  // A box freed since its answer drops out of the list by itself, so a new
+  // box made at the same address is not taken for it.
+  bool Answered(QWidget* modal) const {
+    return std::find(answeredModals_.begin(), answeredModals_.end(), modal) != answeredModals_.end();
+  }
+
   // A modal window nobody will answer is closed after two seconds.
   void Watch() {
     QWidget* modal = QApplication::activeModalWidget();
-    const bool answered = std::find(answeredModals_.begin(), answeredModals_.end(), modal) != answeredModals_.end();
-    if (!modal || answered || next_ < answers_.size()) {
+    if (!modal || Answered(modal) || next_ < answers_.size()) {
       unanswered_ = 0;
       return;
     }
@@ -130,10 +141,10 @@ class ModalScript {
   }
 
   std::vector<Answer> answers_;
-  std::vector<QTimer*> timers_;
+  std::vector<std::unique_ptr<QTimer>> timers_;
   int unanswered_ = 0;
   std::size_t next_ = 0;
-  std::vector<QWidget*> answeredModals_;
+  std::vector<QPointer<QWidget>> answeredModals_;
 };
 
 // Types path into a file dialog's name box and confirms it; proposed gets
@@ -215,9 +226,16 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
 
   QStringList bar;
   for (QAction* menu : editor.menuBar()->actions()) bar << menu->text();
-  EXPECT_EQ(bar, (QStringList{"&File", "&Edit"}));
-  EXPECT_EQ(Captions(editor.fileMenu), (QStringList{"&Open", "&Save", "&Play", "-", "&Quit"}));
-  EXPECT_EQ(Captions(editor.editMenu), (QStringList{"&Next Floor", "&Back", "-", "&Clear", "Undo", "Redo"}));
+  // The rules' items first, as the rules have them; ours after them.
+  EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "&View"}));
+  EXPECT_EQ(Captions(editor.fileMenu),
+            (QStringList{"&Open", "&Save", "&Play", "-", "&Quit", "-", "Open &Built-in Levels", "Play S&et"}));
+  EXPECT_EQ(Captions(editor.editMenu), (QStringList{"&Next Floor", "&Back", "-", "&Clear", "Undo", "Redo", "-",
+                                                    "C&opy Floor", "P&aste Floor", "&Mirror Floor"}));
+  EXPECT_EQ(Captions(editor.viewMenu), (QStringList{"&Grid"}));
+  EXPECT_TRUE(editor.gridItem->isCheckable());
+  EXPECT_FALSE(editor.gridItem->isChecked()) << "no grid at first";
+  EXPECT_FALSE(editor.pasteFloorItem->isEnabled()) << "nothing copied yet";
   struct Shortcut {
     QAction* item;
     QKeySequence keys;
@@ -228,8 +246,19 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
         Shortcut{editor.quitItem, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         Shortcut{editor.nextFloorItem, QKeySequence(Qt::Key_F7)}, Shortcut{editor.backItem, QKeySequence(Qt::Key_F6)},
         Shortcut{editor.clearItem, QKeySequence()}, Shortcut{editor.undoItem, QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        Shortcut{editor.redoItem, QKeySequence(Qt::CTRL | Qt::Key_Y)}})
+        Shortcut{editor.redoItem, QKeySequence(Qt::CTRL | Qt::Key_Y)}, Shortcut{editor.openBuiltInItem, QKeySequence()},
+        Shortcut{editor.playSetItem, QKeySequence(Qt::SHIFT | Qt::Key_F4)},
+        Shortcut{editor.copyFloorItem, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        Shortcut{editor.pasteFloorItem, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        Shortcut{editor.mirrorFloorItem, QKeySequence()},
+        Shortcut{editor.gridItem, QKeySequence(Qt::CTRL | Qt::Key_G)}})
     EXPECT_EQ(s.item->shortcut(), s.keys) << s.item->text().toStdString();
+
+  // The dialogs are made on first use, once.
+  EXPECT_TRUE(editor.findChildren<QFileDialog*>().isEmpty());
+  EXPECT_EQ(editor.OpenDialog(), editor.OpenDialog());
+  EXPECT_EQ(editor.SaveDialog(), editor.SaveDialog());
+  EXPECT_EQ(editor.findChildren<QFileDialog*>().size(), 2);
 
   const QString folder = QString::fromStdString(form.shell().programDir);
   struct DialogSettings {
@@ -239,8 +268,8 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
     QFileDialog::FileMode mode;
   };
   for (const DialogSettings& d :
-       {DialogSettings{editor.openDialog, "open", QFileDialog::AcceptOpen, QFileDialog::ExistingFile},
-        DialogSettings{editor.saveDialog, "save", QFileDialog::AcceptSave, QFileDialog::AnyFile}}) {
+       {DialogSettings{editor.OpenDialog(), "open", QFileDialog::AcceptOpen, QFileDialog::ExistingFile},
+        DialogSettings{editor.SaveDialog(), "save", QFileDialog::AcceptSave, QFileDialog::AnyFile}}) {
     EXPECT_EQ(d.dialog->windowTitle(), d.title);
     EXPECT_EQ(d.dialog->nameFilters(), QStringList{"*.dat"});
     EXPECT_EQ(d.dialog->defaultSuffix(), "dat");
@@ -257,6 +286,9 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
   EXPECT_EQ(editor.Image1->size(), QSize(editor::kViewSize, editor::kViewSize));
   EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
   EXPECT_EQ(editor.size().width(), editor::kViewSize);
+  // The status line lies below the view, outside its 256x256 pixels.
+  EXPECT_GE(editor.statusText->mapTo(&editor, QPoint(0, 0)).y(),
+            editor.Image1->mapTo(&editor, QPoint(0, editor::kViewSize)).y());
   editor.quitItem->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(editor.isVisible());

@@ -8,10 +8,8 @@
 namespace vormel {
 namespace {
 
-std::unique_ptr<shell::Game> MakeGame(shell::Shell& shell) { return std::make_unique<VormelGame>(shell); }
-
 TEST(VormelEditOption, ShowsTheEditorWithTheFileOpened) {
-  shell::qt::testing::ExpectTheEditOption<TForm2>(kProfile, &MakeGame, 7200);
+  shell::qt::testing::ExpectTheEditOption<VormelGame, TForm2>(kProfile, 7200);
 }
 
 }  // namespace

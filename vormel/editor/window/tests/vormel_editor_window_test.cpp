@@ -26,12 +26,10 @@ using shell::qt::testing::SendMouse;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new shell::qt::testing::QtEnvironment);
 
-std::unique_ptr<shell::Game> MakeGame(shell::Shell& shell) { return std::make_unique<VormelGame>(shell); }
-
-struct VormelProgram : shell::qt::testing::Program<TForm2> {
-  VormelProgram() : Program(kProfile, &MakeGame) {}
+struct VormelProgram : shell::qt::testing::Program<VormelGame, TForm2> {
+  VormelProgram() : Program(kProfile) {}
   VormelEditor& core() { return editor.editor(); }
-  VormelGame& game() { return static_cast<VormelGame&>(form.game()); }
+  VormelGame& game() { return *madeGame; }
 };
 
 TEST(VormelEditorWindow, WindowMenusAndDialogs) {
@@ -268,6 +266,98 @@ TEST(VormelEditorWindow, PlayStartsTheShownFloorInTheMainWindow) {
   EXPECT_EQ(p.game().playerX, 40);
   EXPECT_EQ(p.game().playerY, 30);
   EXPECT_EQ(p.game().itemsLeft, 1);
+}
+
+TEST(VormelEditorWindow, TheStatusLineNamesWhatThePointerIsOver) {
+  VormelProgram p;
+  p.form.ShowEditor();
+  p.core().floors()[4 * 16 + 3] = CellItem;
+  p.core().floors()[14 * 16 + 15] = 200;
+  QWidget* view = p.editor.Image1;
+  struct Case {
+    const char* label;
+    int x, y;
+    QString text;
+  };
+  const Case cases[] = {
+      {"a ring", CellX(3), CellY(4), "Ring (1) at 3, 4\nChosen: Empty (0)"},
+      {"a code the game does not know", CellX(15), CellY(14), "Unknown (200) at 15, 14\nChosen: Empty (0)"},
+      {"the palette", CellX(3), 4, "Palette: Exit door (3)\nChosen: Empty (0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    SendMouse(view, QEvent::MouseMove, c.x, c.y, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(p.editor.statusText->text(), c.text);
+  }
+  // A key that moves the palette cursor names the new choice at once.
+  SendKey(view, Qt::Key_G);
+  EXPECT_EQ(p.editor.statusText->text(), "Palette: Exit door (3)\nChosen: Ring (1)");
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(view, &leave);
+  EXPECT_EQ(p.editor.statusText->text(), "\nChosen: Ring (1)");
+}
+
+TEST(VormelEditorWindow, TheGridIsDrawnOverTheFloorWhenChosen) {
+  VormelProgram p;
+  p.form.ShowEditor();
+  QApplication::processEvents();
+  // Between floor columns 0 and 1 (x 16) on an empty floor; the palette row stays clear.
+  const auto pixel = [&p](int x, int y) { return p.editor.Image1->grab().toImage().pixel(x, y) & 0xFFFFFF; };
+  EXPECT_EQ(pixel(16, 100), 0u);
+  p.editor.gridItem->trigger();
+  EXPECT_TRUE(p.editor.gridItem->isChecked());
+  EXPECT_NE(pixel(16, 100), 0u) << "a line between the cells";
+  EXPECT_EQ(pixel(20, 100), 0u) << "inside a cell, no line";
+  p.editor.Quit1Click();
+  p.form.ShowEditor();
+  QApplication::processEvents();
+  EXPECT_NE(pixel(16, 100), 0u) << "kept while the program runs";
+  p.editor.gridItem->trigger();
+  EXPECT_EQ(pixel(16, 100), 0u);
+}
+
+TEST(VormelEditorWindow, FloorMovesFromTheMenuAreUndoneOneByOne) {
+  VormelProgram p;
+  p.core().floors()[5 * 16 + 2] = 34;  // a walker near the left edge of floor 1
+  p.editor.copyFloorItem->trigger();
+  EXPECT_TRUE(p.editor.pasteFloorItem->isEnabled());
+  p.editor.nextFloorItem->trigger();
+  p.editor.pasteFloorItem->trigger();
+  EXPECT_EQ(p.core().Cell(2, 5), 34);
+  p.editor.mirrorFloorItem->trigger();
+  EXPECT_EQ(p.core().Cell(13, 5), 34);
+  EXPECT_EQ(p.core().Cell(2, 5), 0);
+  p.editor.undoItem->trigger();
+  EXPECT_EQ(p.core().Cell(2, 5), 34) << "the mirror undone";
+  p.editor.undoItem->trigger();
+  EXPECT_EQ(p.core().Cell(2, 5), 0) << "the paste undone";
+  EXPECT_EQ(p.editor.windowTitle(), "2");
+  EXPECT_EQ(p.core().floors()[5 * 16 + 2], 34) << "floor 1 as it was";
+}
+
+TEST(VormelEditorWindow, TheBuiltInLevelsOpenAndPlayAsASet) {
+  VormelProgram p;
+  const std::vector<std::uint8_t> file = ReadAll(p.form.shell().programDir + "vormel-levels.dat");
+  ASSERT_EQ(file.size(), 7200u) << "the build writes the built-in levels beside the programs";
+  p.editor.nextFloorItem->trigger();
+  p.editor.openBuiltInItem->trigger();
+  EXPECT_EQ(std::vector<std::uint8_t>(p.core().floors(), p.core().floors() + 7200), file);
+  EXPECT_EQ(p.editor.windowTitle(), "1");
+  EXPECT_FALSE(p.core().modified());
+
+  // Saving asks where, proposing no name of the built-in file's.
+  QString proposed = "unset";
+  {
+    ModalScript script({ChooseFile(p.dir.File("mine.dat"), &proposed)});
+    p.editor.saveItem->trigger();
+    EXPECT_EQ(script.answered(), 1u);
+  }
+  EXPECT_FALSE(proposed.endsWith("vormel-levels.dat")) << proposed.toStdString();
+  EXPECT_EQ(ReadAll(p.dir.File("mine.dat")), file);
+
+  p.editor.playSetItem->trigger();
+  EXPECT_EQ(p.game().gameState, StateTitle);
+  EXPECT_EQ(p.game().lastLevel(), kLastLevel) << "the tenth floor is the last with a start";
 }
 
 }  // namespace
