@@ -12,6 +12,14 @@
 namespace dinkett::testing {
 namespace {
 
+// The sanitizer build searches floor 1 only: there a search of a later floor
+// takes up to minutes. The plain build searches every floor.
+#ifdef GAMES_SEARCH_FIRST_LEVEL_ONLY
+constexpr bool kFirstFloorOnly = true;
+#else
+constexpr bool kFirstFloorOnly = false;
+#endif
+
 struct Opening {
   const char* name;
   shell::KeySet keys;
@@ -37,6 +45,8 @@ class AfterAnOpening : public ::testing::TestWithParam<OpeningCase> {};
 
 TEST_P(AfterAnOpening, TheFloorCanStillBeCleared) {
   const OpeningCase c = GetParam();
+  if (kFirstFloorOnly && c.floor > 1)
+    GTEST_SKIP() << "a later floor's search is too slow under the sanitizers; the plain build runs it";
   const Opening& opening = kOpenings[c.opening];
   dinkett_solver::SearchLimits limits;
   limits.opening.assign(std::size_t(opening.ticks), opening.keys);

@@ -14,6 +14,15 @@
 namespace vormel::testing {
 namespace {
 
+// The sanitizer build searches level 1 only: there a search of a later level
+// takes minutes, past its timeout. The plain build searches every level.
+#ifdef GAMES_SEARCH_FIRST_LEVEL_ONLY
+constexpr bool kFirstLevelOnly = true;
+#else
+constexpr bool kFirstLevelOnly = false;
+#endif
+constexpr const char* kTooSlowHere = "a later level's search is too slow under the sanitizers; the plain build runs it";
+
 // Long enough for any held input to have run its course.
 constexpr int kHeldHorizon = 1500;
 
@@ -32,6 +41,7 @@ void PrintTo(const HeldCase& c, std::ostream* out) {
 class HeldInputs : public ::testing::TestWithParam<HeldCase> {};
 
 TEST_P(HeldInputs, NeverClearTheLevel) {
+  if (kFirstLevelOnly && GetParam().level > 1) GTEST_SKIP() << kTooSlowHere;
   vormel_solver::SolverOptions level;
   level.level = GetParam().level;
   const vormel_solver::HeldClear held = vormel_solver::FindHeldClear(level, GetParam().first, kHeldHorizon);
@@ -105,6 +115,7 @@ class AfterAnOpening : public ::testing::TestWithParam<OpeningCase> {};
 // finds is then played through the full game.
 TEST_P(AfterAnOpening, TheLevelCanStillBeCleared) {
   const OpeningCase c = GetParam();
+  if (kFirstLevelOnly && c.level > 1) GTEST_SKIP() << kTooSlowHere;
   const Opening& opening = kOpenings[c.opening];
   vormel_solver::SolverOptions options;
   options.level = c.level;
