@@ -9,6 +9,9 @@ namespace {
 // The seed of every check: the play draws no random number that matters,
 // but the run is shown and replayed as it was found.
 constexpr std::uint32_t kCheckSeed = 1;
+// Every state seen is kept: the budget bounds the memory a check takes
+// (some hundreds of megabytes) when the deadline is far.
+constexpr std::size_t kCheckStates = 4'000'000;
 
 shell::FloorCheck Search(const std::uint8_t* floors, int floorIndex, const shell::SearchControl& control) {
   SearchLimits limits;
