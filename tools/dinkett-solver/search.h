@@ -18,11 +18,14 @@ struct Choice {
 struct SearchLimits {
   std::size_t maxStates = 20'000'000;
   bool combinedKeys = false;  // also A with an arrow, and B with A
+  // Keys held in play, one a tick, before the search begins; a life lost
+  // on the way starts the floor again (fire let go, then pressed).
+  std::vector<shell::KeySet> opening;
 };
 
 struct SearchResult {
   bool cleared = false;
-  std::vector<shell::KeySet> ticks;  // the held keys of each play tick
+  std::vector<shell::KeySet> ticks;  // the held keys of each play tick, the opening's included
   std::size_t statesSeen = 0;
   int deepestTick = 0;
   std::vector<bool> reached;  // per cell: the box stood aligned in it in some state

@@ -2,43 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
+#include <string>
 #include <unordered_map>
 
-#include "shell/core/memory_system.h"
-#include "shell/core/program.h"
-#include "shell/core/quiet_platform.h"
+#include "search_game.h"
 #include "shell/core/replay.h"
-#include "shell/core/state_key.h"
-#include "vormel/core/fields.h"
-#include "vormel/core/profile.h"
-#include "vormel/core/vormel_game.h"
 
 namespace vormel_solver {
 namespace {
 
-using shell::KeyBit;
 using shell::KeySet;
-using Cells = decltype(vormel::VormelValues::cells);
-
-// The inputs that matter in play: stand, walk either way, each with or
-// without the jump button.
-constexpr KeySet kActions[] = {
-    0,
-    KeyBit(shell::KeyRight),
-    KeyBit(shell::KeyLeft),
-    KeyBit(shell::KeyZ),
-    KeySet(KeyBit(shell::KeyRight) | KeyBit(shell::KeyZ)),
-    KeySet(KeyBit(shell::KeyLeft) | KeyBit(shell::KeyZ)),
-};
-constexpr int kActionCount = int(std::size(kActions));
-
-// Everything a tick reads: the game's values and the shell's few.
-struct Snapshot {
-  vormel::VormelValues values;
-  std::uint32_t random = 0;
-  bool fireLatch = false;
-};
 
 struct Candidate {
   int parent;
@@ -49,6 +23,10 @@ struct Candidate {
   int distance;  // in cells, to the nearest thing still to reach
   int changes;   // input changes so far: fewer reads better
 };
+
+// Long enough for any fall to end: a run that loses every way within this
+// many ticks of the opening was lost by the opening.
+constexpr int kDoomedTicks = 40;
 
 struct Step {
   int parent;
@@ -66,16 +44,6 @@ std::uint64_t CellsHash(const vormel::VormelValues& v) {
   return h;
 }
 
-// The state as far as the rest of the level is concerned: the values the
-// field list marks as deciding it (score, popups and fragments do not).
-std::uint64_t StateKey(const vormel::VormelGame& game, const shell::Shell& shell, const Cells& start,
-                       std::string& packed) {
-  packed.clear();
-  shell::StatePacker<Cells> packer(packed, start);
-  vormel::VisitFields(game, shell, packer);
-  return shell::StateHash(packed);
-}
-
 // Cells (in steps of one cell either way) to the nearest ring, or to the
 // door once it is open.
 int Distance(const vormel::VormelValues& v) {
@@ -91,8 +59,10 @@ int Distance(const vormel::VormelValues& v) {
     return best;
   }
   for (int cy = 0; cy < vormel::kRows; ++cy)
-    for (int cx = 0; cx < vormel::kColumns; ++cx)
-      if (v.cells[std::size_t(cy * vormel::kColumns + cx)] == vormel::CellItem) consider(cx, cy);
+    for (int cx = 0; cx < vormel::kColumns; ++cx) {
+      const int code = v.cells[std::size_t(cy * vormel::kColumns + cx)];
+      if (code == vormel::CellItem || code == vormel::CellBurst) consider(cx, cy);
+    }
   for (const vormel::Actor& a : v.actors)
     if (a.kind == vormel::ActorRingH || a.kind == vormel::ActorRingV)
       consider((a.x + 5) / vormel::kCellSize, (a.y + 5) / vormel::kCellSize);
@@ -110,51 +80,70 @@ std::uint64_t Bucket(const vormel::VormelValues& v, std::uint64_t cellsHash) {
 
 class Search {
  public:
-  explicit Search(const SolverOptions& options) : options_(options), shell_(vormel::kProfile, platform_) {
-    game_ = std::make_unique<vormel::VormelGame>(shell_);
-    program_ = std::make_unique<shell::GameProgram>(shell_, *game_, system_);
-    game_->SetStartLevel(options.level);
-    program_->Start(options.seed, "/nonexistent/vormel", "");
-    shell_.sound.Toggle();  // no cue paths to build
-  }
+  explicit Search(const SolverOptions& options) : options_(options), game_(options.level, options.seed, options.map) {}
 
   SolverResult Run() {
     SolverResult result;
-    // From the title, as a replay starts: a tick to let go of the fire
-    // button, then fire.
-    for (KeySet keys : {KeySet(0), KeyBit(shell::KeySpace)}) {
-      Tick(keys);
+    game_.StartFromTitle(prefix_);
+    if (game_.values().gameState != vormel::StatePlay) return result;
+    const std::size_t titleTicks = prefix_.size();
+    game_.PlayOpening(options_.opening, prefix_);
+    openingTicks_ = int(prefix_.size() - titleTicks);
+    if (game_.values().gameState != vormel::StatePlay) return result;
+    Snapshot start;
+    game_.Save(start);
+    if (SearchFrom(start, result) || !everyWayLost_ || options_.opening.empty()) return result;
+
+    // The opening left the player with no way but to lose a life (falling
+    // into a pit, say): let it go, start the level again and search on.
+    game_.Load(start);
+    for (int t = 0; t < kDoomedTicks && game_.values().gameState == vormel::StatePlay; ++t) {
+      game_.Tick(0);
+      prefix_.push_back(0);
+    }
+    for (shell::KeySet keys : {KeySet(0), shell::KeyBit(shell::KeySpace)}) {
+      game_.Tick(keys);
       prefix_.push_back(keys);
     }
-    if (game_->gameState != vormel::StatePlay) return result;
-    start_ = game_->cells;
+    openingTicks_ = int(prefix_.size() - titleTicks);
+    if (game_.values().gameState != vormel::StatePlay) return result;
+    history_.clear();
+    game_.Save(start);
+    SearchFrom(start, result);
+    return result;
+  }
 
-    std::vector<Snapshot> layer(1);
-    Save(layer[0]);
+ private:
+  // Searches from start; true, with result filled in, when a way was found.
+  bool SearchFrom(const Snapshot& start, SolverResult& result) {
+    everyWayLost_ = false;
+    std::vector<Snapshot> layer(1, start);
     std::vector<int> layerChanges(1, 0);
     std::vector<std::uint8_t> layerAction(1, 0);
     std::vector<Candidate> candidates;
     std::unordered_map<std::uint64_t, int> seen;
+    bool narrowed = false;  // some state was left out: an empty layer then proves nothing
 
-    for (int tick = 0; tick < options_.maxTicks && !layer.empty(); ++tick) {
+    for (int tick = 0; tick < options_.maxTicks; ++tick) {
       candidates.clear();
       seen.clear();
       for (int n = 0; n < int(layer.size()); ++n) {
         for (int a = 0; a < kActionCount; ++a) {
-          Load(layer[std::size_t(n)]);
-          Tick(kActions[a]);
+          game_.Load(layer[std::size_t(n)]);
+          game_.Tick(kActions[a]);
           ++result.statesTried;
-          const vormel::VormelValues& v = *game_;
-          if (v.gameState == vormel::StateCleared || v.gameState == vormel::StateEndingWait) {
+          const vormel::VormelValues& v = game_.values();
+          if (game_.Cleared()) {
             history_.push_back({Step{n, std::uint8_t(a)}});
-            return Finish(result, tick + 1);
+            Finish(result, tick + 1);
+            return true;
           }
           if (v.gameState != vormel::StatePlay) continue;  // lost a life
           const std::uint64_t cellsHash = CellsHash(v);
           const int changes = layerChanges[std::size_t(n)] + (tick > 0 && layerAction[std::size_t(n)] != a);
           Candidate c{n,
                       std::uint8_t(a),
-                      StateKey(*game_, shell_, start_, packed_),
+                      game_.StateKey(start.values.cells, packed_),
                       Bucket(v, cellsHash),
                       v.itemsLeft,
                       Distance(v),
@@ -166,7 +155,15 @@ class Search {
             candidates[std::size_t(it->second)] = c;
         }
       }
+      if (candidates.empty()) {
+        // Every state kept lost a life: proof when none was left out, and
+        // taken as such right after the opening, when a fall is still on.
+        everyWayLost_ = !narrowed || tick < kDoomedTicks;
+        return false;
+      }
+      if (options_.maxStates > 0 && result.statesTried >= options_.maxStates) return false;
       std::vector<int> kept = Select(candidates);
+      narrowed = narrowed || kept.size() < candidates.size();
       // Replay the kept ones to get their snapshots.
       std::vector<Snapshot> next(kept.size());
       std::vector<int> nextChanges(kept.size());
@@ -174,9 +171,9 @@ class Search {
       std::vector<Step> steps(kept.size());
       for (std::size_t k = 0; k < kept.size(); ++k) {
         const Candidate& c = candidates[std::size_t(kept[k])];
-        Load(layer[std::size_t(c.parent)]);
-        Tick(kActions[c.action]);
-        Save(next[k]);
+        game_.Load(layer[std::size_t(c.parent)]);
+        game_.Tick(kActions[c.action]);
+        game_.Save(next[k]);
         nextChanges[k] = c.changes;
         nextAction[k] = c.action;
         steps[k] = Step{c.parent, c.action};
@@ -185,21 +182,20 @@ class Search {
       layer.swap(next);
       layerChanges.swap(nextChanges);
       layerAction.swap(nextAction);
-      if (options_.verbose && tick % 25 == 0 && !kept.empty()) {
+      if (options_.verbose && tick % 25 == 0) {
         const Candidate& best = candidates[std::size_t(kept[0])];
         const vormel::VormelValues& v = layer[0].values;
         std::fprintf(stderr, "tick %d: %zu states, best has %d rings left, %d cells away, at (%d, %d)\n", tick + 1,
                      kept.size(), best.itemsLeft, best.distance, v.playerX, v.playerY);
       }
     }
-    return result;
+    return false;
   }
 
- private:
   // The most promising states, spread over the player's cells: first the
   // best state of every cell, then the second best, and so on, so the
   // search keeps looking everywhere it can reach.
-  std::vector<int> Select(const std::vector<Candidate>& candidates) const {
+  std::vector<int> Select(const std::vector<Candidate>& candidates) {
     std::vector<int> order(candidates.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
     auto better = [&](int a, int b) {
@@ -221,13 +217,23 @@ class Search {
       const Candidate& x = candidates[std::size_t(a)];
       const Candidate& y = candidates[std::size_t(b)];
       if (x.itemsLeft != y.itemsLeft) return x.itemsLeft < y.itemsLeft;
-      return rank[std::size_t(a)] < rank[std::size_t(b)];
+      if (rank[std::size_t(a)] != rank[std::size_t(b)]) return rank[std::size_t(a)] < rank[std::size_t(b)];
+      // Exploring: places kept often before come last, so a crowd waiting
+      // under a ring it cannot reach gives way to states going round.
+      return options_.explore && Visits(x.bucket) < Visits(y.bucket);
     });
     if (int(order.size()) > options_.beamWidth) order.resize(std::size_t(options_.beamWidth));
+    if (options_.explore)
+      for (int i : order) ++visits_[candidates[std::size_t(i)].bucket];
     return order;
   }
 
-  SolverResult Finish(SolverResult& result, int playTicks) {
+  int Visits(std::uint64_t bucket) const {
+    auto it = visits_.find(bucket);
+    return it == visits_.end() ? 0 : it->second;
+  }
+
+  void Finish(SolverResult& result, int searchTicks) {
     std::vector<std::uint8_t> actions;
     int node = history_.back()[0].parent;
     actions.push_back(history_.back()[0].action);
@@ -238,37 +244,20 @@ class Search {
     }
     std::reverse(actions.begin(), actions.end());
     result.solved = true;
-    result.playTicks = playTicks;
+    result.playTicks = openingTicks_ + searchTicks;
     result.ticks = prefix_;
     for (std::uint8_t a : actions) result.ticks.push_back(kActions[a]);
-    return result;
-  }
-
-  void Tick(KeySet keys) {
-    platform_.keys = keys;
-    program_->Tick();
-  }
-  void Save(Snapshot& s) const {
-    s.values = *game_;
-    s.random = shell_.random.state();
-    s.fireLatch = shell_.fireLatch;
-  }
-  void Load(const Snapshot& s) {
-    static_cast<vormel::VormelValues&>(*game_) = s.values;
-    shell_.random.Seed(s.random);
-    shell_.fireLatch = s.fireLatch;
   }
 
   SolverOptions options_;
-  shell::QuietPlatform platform_;
-  shell::MemorySystem system_;  // no save file is read or written
-  shell::Shell shell_;
-  std::unique_ptr<vormel::VormelGame> game_;
-  std::unique_ptr<shell::GameProgram> program_;
-  std::vector<KeySet> prefix_;
+  SearchGame game_;
+  std::vector<KeySet> prefix_;  // the title's ticks and the opening's
+  int openingTicks_ = 0;
+  bool everyWayLost_ = false;
+  std::unordered_map<std::uint64_t, int>
+      visits_;  // exploring: times each bucket was kept  // the last search ended because every way lost a life
   std::vector<std::vector<Step>> history_;
-  Cells start_{};       // the level's cells as it began
-  std::string packed_;  // StateKey's bytes, kept to spare an allocation each time
+  std::string packed_;  // the state keys' bytes, reused to spare an allocation each time
 };
 
 }  // namespace

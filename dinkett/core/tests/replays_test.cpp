@@ -1,17 +1,19 @@
 // Every built-in floor is clearable: its stored run, played from the title
-// with `--level N --seed 1`, clears it without losing a life.
+// with `--level N --seed 1`, clears it without losing a life, and ends in the
+// whole end state kept beside it, so that a change of any rule shows.
 #include <string>
 
 #include "dinkett/core/tests/harness.h"
 #include "shell/core/replay.h"
+#include "shell/core/tests/end_state.h"
 #include "shell/posix/posix_system.h"
 
 namespace dinkett::testing {
 namespace {
 
-std::string ReplayPath(int floorNumber) {
+std::string ReplayPath(int floorNumber, const char* extension = "txt") {
   char name[32];
-  std::snprintf(name, sizeof name, "/floor%02d.txt", floorNumber);
+  std::snprintf(name, sizeof name, "/floor%02d.%s", floorNumber, extension);
   return std::string(DINKETT_REPLAY_DIR) + name;
 }
 
@@ -36,6 +38,13 @@ TEST_P(FloorReplay, ClearsTheFloorFromItsStart) {
   EXPECT_EQ(h.game.pickupsLeft, 0);
   EXPECT_EQ(h.game.power, kStartPower);
   EXPECT_EQ(h.CuesPlayed("CLIA.WAV"), 1);
+
+  const nlohmann::ordered_json expected = shell::testing::LoadEndState(ReplayPath(floorNumber, "json"), error);
+  ASSERT_TRUE(error.empty()) << error;
+  const nlohmann::ordered_json actual = shell::testing::EndState(kProfile, h.program, h.game);
+  EXPECT_EQ(shell::testing::FirstDifference(expected, actual), "")
+      << "the run no longer ends as stored; tools/make-replays --end-states dinkett " << floorNumber
+      << " stores the new end state once the change is meant";
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, FloorReplay, ::testing::Range(1, kFloorCount + 1),

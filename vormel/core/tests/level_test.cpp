@@ -1,6 +1,7 @@
 // Level maps, the built-in levels and decoding a level at its start.
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "shell/core/tests/map_files.h"
 #include "vormel/core/level_table.h"
@@ -100,23 +101,104 @@ TEST(BuiltInLevels, TableHoldsEveryMapFileInOrder) {
 }
 
 TEST(BuiltInLevels, EachHasOneStartOneExitRingsAndOnlyTheGamesCodes) {
-  const std::set<int> allowed = {0, 1, 2, 3, 4, 5, 16, 17, 18, 20, 22, 23, 32, 34, 35, 38, 39};
+  // Every cell and actor the rules give a meaning; no crosses, no sparkles.
+  std::set<int> allowed;
+  for (int code = CellEmpty; code <= CellBurst; ++code) allowed.insert(code);
+  for (int code = CellSolid; code < CellStart; ++code) allowed.insert(code);
+  for (int code = CellStart; code <= 32 + ActorShooter; ++code) allowed.insert(code);
   for (int i = 0; i < kBuiltInLevels; ++i) {
+    SCOPED_TRACE("level " + std::to_string(i + 1));
     const std::uint8_t* level = BuiltInLevel(i);
     int starts = 0, exits = 0, rings = 0;
     for (int at = 0; at < kLevelBytes; ++at) {
-      EXPECT_TRUE(allowed.count(level[at])) << "level " << i + 1 << " cell " << at << " code " << int(level[at]);
+      EXPECT_TRUE(allowed.count(level[at])) << "cell " << at << " code " << int(level[at]);
       starts += level[at] == CellStart;
       exits += level[at] == CellExit;
       rings += level[at] == CellItem;
     }
-    EXPECT_EQ(starts, 1) << "level " << i + 1;
-    EXPECT_EQ(exits, 1) << "level " << i + 1;
-    EXPECT_GT(rings, 0) << "level " << i + 1;
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_GT(rings, 0);
   }
   // Out-of-range indexes never read outside the table.
   EXPECT_EQ(BuiltInLevel(-3), BuiltInLevel(0));
   EXPECT_EQ(BuiltInLevel(42), BuiltInLevel(9));
+}
+
+// Levels 2 to 10 between them show every cell and every actor of the game.
+TEST(BuiltInLevels, TheLaterLevelsUseEveryCellAndActor) {
+  std::set<int> used;
+  for (int i = 1; i < kBuiltInLevels; ++i)
+    for (int at = 0; at < kLevelBytes; ++at) used.insert(BuiltInLevel(i)[at]);
+  std::vector<int> wanted;
+  for (int code = CellItem; code <= CellBurst; ++code) wanted.push_back(code);
+  for (int code : {CellSolid, CellCrumble, CellIce}) wanted.push_back(code);
+  for (int kind = ActorBalloon; kind <= ActorShooter; ++kind) wanted.push_back(32 + kind);
+  for (int code : wanted)
+    EXPECT_TRUE(used.count(code)) << "no level has code " << code << " ('" << LevelLegend().CharacterOf(code) << "')";
+}
+
+// Cells of a level holding the code.
+std::vector<int> CellsWith(const std::uint8_t* level, int code) {
+  std::vector<int> found;
+  for (int at = 0; at < kLevelBytes; ++at)
+    if (level[at] == code) found.push_back(at);
+  return found;
+}
+
+TEST(BuiltInLevels, TheLaterLevelsStartAndEndInManyPlaces) {
+  std::set<int> starts, exits;
+  for (int i = 1; i < kBuiltInLevels; ++i) {
+    for (int at : CellsWith(BuiltInLevel(i), CellStart)) starts.insert(at);
+    for (int at : CellsWith(BuiltInLevel(i), CellExit)) exits.insert(at);
+  }
+  EXPECT_GE(starts.size(), 5u);
+  EXPECT_GE(exits.size(), 5u);
+}
+
+// How alike two levels are, the second one read left to right or mirrored:
+// of the cells where either level has something (a block, for the layout),
+// the share that hold the same. Cells empty in both do not count, or any two
+// sparse levels would look alike.
+double Likeness(const std::uint8_t* a, const std::uint8_t* b, bool mirrored, bool layoutOnly) {
+  int compared = 0, same = 0;
+  for (int cy = 0; cy < kRows; ++cy) {
+    for (int cx = 0; cx < kColumns; ++cx) {
+      const int x = a[cy * kColumns + cx];
+      const int y = b[cy * kColumns + (mirrored ? kColumns - 1 - cx : cx)];
+      if (layoutOnly) {
+        const bool xBlock = IsSolid(x) && x < CellStart, yBlock = IsSolid(y) && y < CellStart;
+        compared += xBlock || yBlock;
+        same += xBlock && yBlock;
+      } else if (x != CellEmpty || y != CellEmpty) {
+        ++compared;
+        same += x == y;
+      }
+    }
+  }
+  return compared == 0 ? 1.0 : double(same) / compared;
+}
+
+TEST(BuiltInLevels, NoLevelIsACopyOrMirrorImageOfAnother) {
+  // The measure sees a mirrored copy for what it is.
+  std::array<std::uint8_t, kLevelBytes> mirror{};
+  for (int at = 0; at < kLevelBytes; ++at)
+    mirror[std::size_t(at)] = BuiltInLevel(4)[at / kColumns * kColumns + kColumns - 1 - at % kColumns];
+  EXPECT_EQ(Likeness(BuiltInLevel(4), mirror.data(), true, false), 1.0);
+  EXPECT_EQ(Likeness(BuiltInLevel(4), mirror.data(), true, true), 1.0);
+
+  for (int i = 0; i < kBuiltInLevels; ++i) {
+    for (int j = 0; j < kBuiltInLevels; ++j) {
+      if (i == j) continue;
+      for (bool mirrored : {false, true}) {
+        for (bool layoutOnly : {false, true}) {
+          SCOPED_TRACE("levels " + std::to_string(i + 1) + " and " + std::to_string(j + 1) +
+                       (mirrored ? ", mirrored" : "") + (layoutOnly ? ", blocks only" : ""));
+          EXPECT_LT(Likeness(BuiltInLevel(i), BuiltInLevel(j), mirrored, layoutOnly), 0.6);
+        }
+      }
+    }
+  }
 }
 
 TEST(Decoding, FirstLevelFromTheTitle) {
