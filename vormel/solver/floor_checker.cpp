@@ -42,8 +42,9 @@ std::string PlainProblem(const std::uint8_t* floor) {
     starts += code == vormel::CellStart;
     exits += code == vormel::CellExit;
     // A burst becomes four rings; the ring actors count as rings.
-    rings += code == vormel::CellItem || code == vormel::CellBurst || code == vormel::CellStart + vormel::ActorRingH ||
-             code == vormel::CellStart + vormel::ActorRingV;
+    const int actor = code - vormel::CellStart;
+    rings += code == vormel::CellItem || code == vormel::CellBurst || actor == vormel::ActorRingH ||
+             actor == vormel::ActorRingV;
   }
   std::string problem;
   const auto add = [&problem](const std::string& what) { problem += (problem.empty() ? "" : ", ") + what; };

@@ -9,6 +9,7 @@
 #include <regex>
 #include <thread>
 
+#include "dinkett/core/built_in_floors.h"
 #include "dinkett/core/dinkett_game.h"
 #include "dinkett/core/profile.h"
 #include "floor_checker.h"
@@ -112,8 +113,7 @@ TEST(DinkettFloorCheck, TheRecordedRunClearsTheFloorPlayedFromTheSet) {
 
 TEST(DinkettFloorCheck, TheCancelFlagStopsASearch) {
   // The built-in floors are long searches.
-  std::vector<std::uint8_t> file(std::size_t(kFloorSetBytes));
-  std::copy(builtInFloors.begin(), builtInFloors.end(), file.begin());
+  const std::vector<std::uint8_t> file(builtInFloors.begin(), builtInFloors.end());
   std::atomic<bool> cancel{false}, ended{false};
   std::atomic<long long> ticks{0};
   shell::SearchControl control;

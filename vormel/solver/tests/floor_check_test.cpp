@@ -57,7 +57,7 @@ TEST(VormelFloorCheck, SaysWhatAFloorMisses) {
       {"no exit door", Ground().Put(5, 11, CellItem), "no exit door"},
       {"no ring", Ground().Put(9, 11, CellExit), "no ring"},
       {"a burst makes rings", Ground().Put(5, 11, CellBurst).Put(9, 11, CellExit), ""},
-      {"a moving ring is a ring", Ground().Put(5, 8, CellStart + ActorRingV).Put(9, 11, CellExit), ""},
+      {"a moving ring is a ring", Ground().Put(5, 8, int(CellStart) + int(ActorRingV)).Put(9, 11, CellExit), ""},
       {"everything missing, all said", TestFloor().Row(12, kStone), "no start cell, no exit door, no ring"},
   };
   for (const Case& c : cases) {
