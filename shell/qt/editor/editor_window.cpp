@@ -324,7 +324,7 @@ void EditorWindow::ShowCheckResult(const FloorCheck& check, int floorIndex, long
     connect(show, &QPushButton::clicked, this, &EditorWindow::ShowCheckedRun);
   }
   // Not exec(): the editor and the game go on while the box waits.
-  connect(checkResultBox, &QObject::destroyed, this, [this] { checkResultBox = nullptr; });
+  connect(checkResultBox, &QDialog::finished, this, [this] { checkResultBox = nullptr; });
   checkResultBox->open();
 }
 
