@@ -67,8 +67,9 @@ TEST(DinkettFloorCheck, SaysWhatAFloorMisses) {
 TEST(DinkettFloorCheck, ChecksEveryFloorOfAFileAndRecordsEachRunFound) {
   ScratchDir dir;
   WriteAll(dir.File("floors.dat"), TheFile());
+  // A time limit no search here reaches, however slow the machine.
   const shell::testing::ProgramRun run =
-      Check({"--check", dir.File("floors.dat"), "--seconds", "1", "--record", dir.File("run.txt")});
+      Check({"--check", dir.File("floors.dat"), "--seconds", "600", "--record", dir.File("run.txt")});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
   std::vector<std::string> lines;
@@ -79,7 +80,8 @@ TEST(DinkettFloorCheck, ChecksEveryFloorOfAFileAndRecordsEachRunFound) {
   EXPECT_EQ(lines[1], "floor 2: no pickup");
   EXPECT_EQ(lines[2], "floor 3: empty, not checked");
   EXPECT_EQ(lines[3], "floor 4: 2 start cells");
-  EXPECT_EQ(lines[4], "floor 5: no clearing run found in 1 s (not a proof that there is none)");
+  EXPECT_EQ(lines[4], "floor 5: no clearing run found in 600 s (not a proof that there is none)")
+      << "every state seen: the search ends long before its time is up";
   EXPECT_EQ(lines[15], "floor 16: empty, not checked");
   EXPECT_TRUE(std::filesystem::exists(dir.File("run-floor01.txt")));
   EXPECT_FALSE(std::filesystem::exists(dir.File("run.txt")));

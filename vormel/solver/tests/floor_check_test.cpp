@@ -31,13 +31,19 @@ TestFloor Ground() { return TestFloor().Row(12, kStone).Put(1, 11, CellStart); }
 
 // Walk right over a ring to the door.
 TestFloor Clearable() { return Ground().Put(5, 11, CellItem).Put(9, 11, CellExit); }
-// The ring hangs far above anything the player can stand on.
+// The ring hangs far above anything the player can stand on: the search
+// goes on until its time is up.
 TestFloor Unreachable() { return Ground().Put(12, 1, CellItem).Put(9, 11, CellExit); }
+// No ground: every way falls out of the floor, and the search ends by itself.
+TestFloor Pit() { return TestFloor().Put(1, 2, CellStart).Put(14, 0, CellItem).Put(15, 0, CellExit); }
 
-// Floors 1 to 4: clearable, no start cell, empty, not clearable in a short search.
-std::vector<std::uint8_t> TheFile() {
-  return LevelFile(kEditorFloors,
-                   {Clearable(), TestFloor().Put(5, 11, CellItem).Put(9, 11, CellExit), TestFloor(), Unreachable()});
+// Floors 1 to 5: clearable, no start cell, empty, a pit, not clearable in a
+// short search.
+std::vector<std::uint8_t> TheFile(bool withUnreachable = true) {
+  std::vector<TestFloor> floors = {Clearable(), TestFloor().Put(5, 11, CellItem).Put(9, 11, CellExit), TestFloor(),
+                                   Pit()};
+  if (withUnreachable) floors.push_back(Unreachable());
+  return LevelFile(kEditorFloors, floors);
 }
 
 shell::testing::ProgramRun Check(const std::vector<std::string>& args) {
@@ -68,9 +74,10 @@ TEST(VormelFloorCheck, SaysWhatAFloorMisses) {
 
 TEST(VormelFloorCheck, ChecksEveryFloorOfAFileAndRecordsEachRunFound) {
   ScratchDir dir;
-  WriteAll(dir.File("castle.dat"), TheFile());
+  // A time limit no search here reaches, however slow the machine.
+  WriteAll(dir.File("castle.dat"), TheFile(false));
   const shell::testing::ProgramRun run =
-      Check({"--check", dir.File("castle.dat"), "--seconds", "1", "--record", dir.File("run.txt")});
+      Check({"--check", dir.File("castle.dat"), "--seconds", "600", "--record", dir.File("run.txt")});
   EXPECT_EQ(run.status, 1) << "floors 2 and 4 were not shown clearable";
   EXPECT_EQ(run.err, "");
 
@@ -81,7 +88,8 @@ TEST(VormelFloorCheck, ChecksEveryFloorOfAFileAndRecordsEachRunFound) {
   EXPECT_TRUE(std::regex_match(lines[0], std::regex("floor 1: clearable in [0-9]+ ticks"))) << lines[0];
   EXPECT_EQ(lines[1], "floor 2: no start cell");
   EXPECT_EQ(lines[2], "floor 3: empty, not checked");
-  EXPECT_EQ(lines[3], "floor 4: no clearing run found in 1 s (not a proof that there is none)");
+  EXPECT_EQ(lines[3], "floor 4: no clearing run found in 600 s (not a proof that there is none)");
+  EXPECT_EQ(lines[4], "floor 5: empty, not checked");
   EXPECT_EQ(lines[29], "floor 30: empty, not checked");
 
   EXPECT_TRUE(std::filesystem::exists(dir.File("run-floor01.txt")));
@@ -104,6 +112,11 @@ TEST(VormelFloorCheck, OneFloorItsStatusAndBadUsage) {
       {"a clearable floor", {"--check", file, "--floor", "1"}, 0, "floor 1: clearable in [0-9]+ ticks\n", ""},
       {"an empty floor does not count", {"--check", file, "--floor", "3"}, 0, "floor 3: empty, not checked\n", ""},
       {"a plain fault", {"--check", file, "--floor", "2"}, 1, "floor 2: no start cell\n", ""},
+      {"out of time",
+       {"--check", file, "--floor", "5", "--seconds", "1"},
+       1,
+       "floor 5: no clearing run found in 1 s \\(not a proof that there is none\\)\n",
+       ""},
       {"a floor past the set", {"--check", file, "--floor", "31"}, 2, "", "--floor takes a whole number from 1 to 30"},
       {"no such file", {"--check", dir.File("gone.dat")}, 1, "", "cannot read the level file"},
       {"no time to search", {"--check", file, "--seconds", "0"}, 2, "", "--seconds takes a whole number from 1"},
@@ -156,7 +169,7 @@ TEST(VormelFloorCheck, TheCancelFlagStopsASearch) {
     while (ticks.load() < 1000 && !ended.load()) std::this_thread::yield();
     cancel.store(true);
   });
-  const shell::FloorCheck check = shell::CheckFloor(vormel_solver::kFloorChecker, file.data(), 3, control);
+  const shell::FloorCheck check = shell::CheckFloor(vormel_solver::kFloorChecker, file.data(), 4, control);
   ended.store(true);
   canceller.join();
   EXPECT_EQ(check.verdict, shell::FloorVerdict::Cancelled);
