@@ -3,6 +3,7 @@
 #include "dinkett/core/dinkett_game.h"
 #include "dinkett/core/profile.h"
 #include "dinkett/editor/window/dinkett_editor_window.h"
+#include "dinkett/solver/floor_checker.h"
 
 #include "shell/core/editor/level_file.h"
 #include "shell/posix/end_signals.h"
@@ -26,6 +27,6 @@ int main(int argc, char** argv) {
   // First of all: a logout or Ctrl+C from here on ends the program as a close does.
   shell::posix::CatchEndSignals();
   shell::posix::PosixSystem system;
-  return shell::ProgramMain(argc, argv, dinkett::kProfile, &shell::MakeGame<dinkett::DinkettGame>, &RunWindowed,
-                            system);
+  return shell::ProgramMain(argc, argv, dinkett::kProfile, &shell::MakeGame<dinkett::DinkettGame>, &RunWindowed, system,
+                            &dinkett_solver::kFloorChecker);
 }

@@ -8,6 +8,7 @@
 #include "vormel/core/profile.h"
 #include "vormel/core/vormel_game.h"
 #include "vormel/editor/window/vormel_editor_window.h"
+#include "vormel/solver/floor_checker.h"
 
 namespace {
 
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
   // First of all: a logout or Ctrl+C from here on ends the program as a close does.
   shell::posix::CatchEndSignals();
   shell::posix::PosixSystem system;
-  return shell::ProgramMain(argc, argv, vormel::kProfile, &shell::MakeGame<vormel::VormelGame>, &RunWindowed, system);
+  return shell::ProgramMain(argc, argv, vormel::kProfile, &shell::MakeGame<vormel::VormelGame>, &RunWindowed, system,
+                            &vormel_solver::kFloorChecker);
 }

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "check_option.h"
 #include "dump_text.h"
 #include "levels_option.h"
 #include "png_writer.h"
@@ -122,7 +123,7 @@ int RunHeadless(const GameProfile& profile, const GameFactory& factory, const Ru
 }
 
 int ProgramMain(int argc, char** argv, const GameProfile& profile, const GameFactory& factory,
-                const WindowedRunner& runWindowed, System& system) {
+                const WindowedRunner& runWindowed, System& system, const FloorChecker* checker) {
   RunOptions options;
   std::string error;
   if (!ParseRunOptions(argc, argv, options, error)) {
@@ -137,6 +138,7 @@ int ProgramMain(int argc, char** argv, const GameProfile& profile, const GameFac
     std::cout << profile.id << " " << GAMES_VERSION << "\n";
     return 0;
   }
+  if (!options.checkPath.empty()) return RunCheck(profile, checker, options, system);
   if (options.headless) return RunHeadless(profile, factory, options, system);
   // A bad replay or level file is refused before any window opens, and read only this once.
   Replay replay;

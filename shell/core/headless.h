@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "floor_check.h"
 #include "game.h"
 #include "program.h"
 #include "replay.h"
@@ -31,11 +32,12 @@ bool FinishRun(const RunOptions& options, const GameProfile& profile, const Game
 int RunHeadless(const GameProfile& profile, const GameFactory& factory, const RunOptions& options, System& system);
 
 // Command-line entry shared by every program: handles --help, --version and
-// option errors, runs headless runs itself, and hands windowed runs to
-// runWindowed with the replay already read. Returns the exit status.
+// option errors, runs headless runs and --check itself (with checker, null
+// for a game without level files), and hands windowed runs to runWindowed
+// with the replay already read. Returns the exit status.
 using WindowedRunner =
     std::function<int(int argc, char** argv, const RunOptions& options, const Replay& replay, System& system)>;
 int ProgramMain(int argc, char** argv, const GameProfile& profile, const GameFactory& factory,
-                const WindowedRunner& runWindowed, System& system);
+                const WindowedRunner& runWindowed, System& system, const FloorChecker* checker = nullptr);
 
 }  // namespace shell

@@ -50,6 +50,12 @@ const OptionRow kOptionRows[] = {
      Takes::FileName, 0, 0, [](RunOptions& o, const std::string& word, long long) { o.levelsPath = word; }},
     {"--tick-log", "FILE", "write each tick's time and its deadline (monotonic ns) to FILE (windowed)", Takes::FileName,
      0, 0, [](RunOptions& o, const std::string& word, long long) { o.tickLogPath = word; }},
+    {"--check", "FILE", "check that each floor of level file FILE can be cleared (Vormel, Dinkett)", Takes::FileName, 0,
+     0, [](RunOptions& o, const std::string& word, long long) { o.checkPath = word; }},
+    {"--floor", "N", "with --check: only floor N (from 1)", Takes::Number, 1, 9999,
+     [](RunOptions& o, const std::string&, long long n) { o.checkFloor = int(n); }},
+    {"--seconds", "S", "with --check: search each floor for at most S seconds (20)", Takes::Number, 1, 86400,
+     [](RunOptions& o, const std::string&, long long n) { o.checkSeconds = n; }},
     {"--version", "", "print the version and exit", Takes::Nothing, 0, 0,
      [](RunOptions& o, const std::string&, long long) { o.version = true; }},
     {"--help,-h", "", "print this help and exit", Takes::Nothing, 0, 0,
@@ -192,6 +198,13 @@ class Parser {
 bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std::string& error) {
   Parser parser(argc > 0 ? argv[0] : "", options);
   error = parser.Parse(argc, argv);
+  // --floor and --seconds only say how to check.
+  if (error.empty() && options.checkPath.empty()) {
+    if (options.checkFloor)
+      error = "--floor needs --check";
+    else if (options.checkSeconds)
+      error = "--seconds needs --check";
+  }
   return error.empty();
 }
 

@@ -19,10 +19,13 @@ struct RunOptions {
   bool dump = false;
   std::string screenshotPath;
   std::string saveFilePath;
-  std::string tickLogPath;   // windowed: each tick's time and deadline, monotonic ns
-  bool edit = false;         // start with the level editor shown
-  std::string editFilePath;  // ... with this level file opened
-  std::string levelsPath;    // a level file played in place of the built-in levels
+  std::string tickLogPath;                // windowed: each tick's time and deadline, monotonic ns
+  bool edit = false;                      // start with the level editor shown
+  std::string editFilePath;               // ... with this level file opened
+  std::string levelsPath;                 // a level file played in place of the built-in levels
+  std::string checkPath;                  // a level file whose floors are checked for a clearing run
+  std::optional<int> checkFloor;          // --check: only this floor (1-based)
+  std::optional<long long> checkSeconds;  // --check: the search's time limit per floor
   // The floors of levelsPath, read before a window opens (levels_option.h);
   // the parser leaves them empty.
   std::vector<std::uint8_t> levelFloors;

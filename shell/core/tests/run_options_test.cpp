@@ -26,6 +26,9 @@ TEST(RunOptions, HelpIsMadeFromTheTableInItsColumns) {
             "  --edit [FILE]      start with the level editor shown (Vormel, Dinkett), FILE opened\n"
             "  --levels FILE      play level file FILE's floors in place of the built-in ones (Vormel, Dinkett)\n"
             "  --tick-log FILE    write each tick's time and its deadline (monotonic ns) to FILE (windowed)\n"
+            "  --check FILE       check that each floor of level file FILE can be cleared (Vormel, Dinkett)\n"
+            "  --floor N          with --check: only floor N (from 1)\n"
+            "  --seconds S        with --check: search each floor for at most S seconds (20)\n"
             "  --version          print the version and exit\n"
             "  --help             print this help and exit\n"
             "Replay lines: a tick count, then held keys (up down left right space z x esc f1 e) or '-'.\n");
@@ -94,9 +97,10 @@ TEST(RunOptions, ValuesAreTakenAsTheyCome) {
 }
 
 TEST(RunOptions, AcceptsTheDocumentedOptionsAndNamesBadOnes) {
-  const char* good[] = {"vormel",  "--headless",   "--seed", "42",       "--level", "3",
-                        "--ticks", "100",          "--dump", "--replay", "a.txt",   "--save-file",
-                        "v.sav",   "--screenshot", "s.png",  "--levels", "set.dat"};
+  const char* good[] = {"vormel",  "--headless",   "--seed", "42",        "--level", "3",
+                        "--ticks", "100",          "--dump", "--replay",  "a.txt",   "--save-file",
+                        "v.sav",   "--screenshot", "s.png",  "--levels",  "set.dat", "--check",
+                        "c.dat",   "--floor",      "2",      "--seconds", "5"};
   RunOptions options;
   std::string error;
   ASSERT_TRUE(ParseRunOptions(int(std::size(good)), good, options, error)) << error;
@@ -106,6 +110,9 @@ TEST(RunOptions, AcceptsTheDocumentedOptionsAndNamesBadOnes) {
   EXPECT_EQ(*options.ticks, 100);
   EXPECT_EQ(options.replayPath, "a.txt");
   EXPECT_EQ(options.levelsPath, "set.dat");
+  EXPECT_EQ(options.checkPath, "c.dat");
+  EXPECT_EQ(*options.checkFloor, 2);
+  EXPECT_EQ(*options.checkSeconds, 5);
   EXPECT_TRUE(options.levelFloors.empty()) << "the parser reads no file";
   EXPECT_FALSE(options.edit);
 
@@ -129,6 +136,11 @@ TEST(RunOptions, AcceptsTheDocumentedOptionsAndNamesBadOnes) {
       {{"g", "--level", "0"}, "--level takes a whole number from 1 to 9999, not '0'"},
       {{"g", "--replay"}, "--replay needs a file name"},
       {{"g", "--levels"}, "--levels needs a file name"},
+      {{"g", "--check"}, "--check needs a file name"},
+      {{"g", "--check", "a.dat", "--floor", "0"}, "--floor takes a whole number from 1 to 9999, not '0'"},
+      {{"g", "--check", "a.dat", "--seconds", "1.5"}, "--seconds takes a whole number from 1 to 86400, not '1.5'"},
+      {{"g", "--floor", "2"}, "--floor needs --check"},
+      {{"g", "--seconds", "5", "--headless"}, "--seconds needs --check"},
   };
   for (const BadWords& c : cases) {
     SCOPED_TRACE(c.expected);

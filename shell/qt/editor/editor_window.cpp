@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
@@ -60,6 +62,8 @@ const ItemEntry kEditItems[] = {
     {&EditorWindow::copyFloorItem, "C&opy Floor", Qt::CTRL | Qt::Key_C, &EditorWindow::CopyFloor1Click},
     {&EditorWindow::pasteFloorItem, "P&aste Floor", Qt::CTRL | Qt::Key_V, &EditorWindow::PasteFloor1Click},
     {&EditorWindow::mirrorFloorItem, "&Mirror Floor", Qt::Key_unknown, &EditorWindow::MirrorFloor1Click},
+    {nullptr, "-", Qt::Key_unknown, nullptr},
+    {&EditorWindow::checkFloorItem, "Chec&k Floor", Qt::CTRL | Qt::Key_K, &EditorWindow::CheckFloor1Click},
 };
 
 const ItemEntry kViewItems[] = {
@@ -170,6 +174,7 @@ void EditorWindow::Attach(editor::FloorEditor& core) {
 }
 
 EditorWindow::~EditorWindow() {
+  StopShownRun();
   form_.SetCloseGuard(nullptr);
   form_.SetUnsavedKeeper(nullptr);
   form_.SetEditorOpen(nullptr);
@@ -194,6 +199,14 @@ void EditorWindow::BuildMenus() {
   }
   gridItem->setCheckable(true);       // off at first
   pasteFloorItem->setEnabled(false);  // until a floor is copied
+  checkFloorItem->setVisible(false);  // until the game gives its checker
+  // F1 and Menu > Reset give the keys back to the player.
+  connect(form_.resetItem, &QAction::triggered, this, &EditorWindow::StopShownRun);
+}
+
+void EditorWindow::SetFloorChecker(const FloorChecker& checker) {
+  checker_ = checker;
+  checkFloorItem->setVisible(checker_.search != nullptr);
 }
 
 void EditorWindow::BuildStatusLine() {
@@ -235,6 +248,109 @@ void EditorWindow::ShowPaletteTip(QHelpEvent* event) {
   }
   const int code = editor::kPaletteColumns * core_->paletteRow() + x / editor::kViewCell;
   QToolTip::showText(event->globalPos(), QString::fromStdString(core_->CodeName(code)), Image1);
+}
+
+void EditorWindow::Play1Click() {
+  StopShownRun();
+  core_->Play();
+}
+
+void EditorWindow::PlaySet1Click() {
+  StopShownRun();
+  core_->PlaySet();
+}
+
+void EditorWindow::CheckFloor1Click() {
+  if (!checker_.search || checkJob_) return;  // one search at a time
+  const int floorIndex = core_->floorIndex();
+  FloorCheck plain;
+  // A floor that fails the plain checks is told at once, without a search.
+  if (PlainCheck(checker_, core_->floors(), floorIndex, plain)) {
+    ShowCheckResult(plain, floorIndex, kCheckSeconds);
+    return;
+  }
+  checkJob_ = std::make_unique<editor::CheckJob>(checker_, core_->floors(), floorIndex, kCheckSeconds);
+  checkProgress = new QProgressDialog(this);
+  checkProgress->setAttribute(Qt::WA_DeleteOnClose);
+  checkProgress->setWindowTitle("Check Floor");
+  checkProgress->setLabelText(QString("Searching floor %1 for a clearing run...").arg(floorIndex + 1));
+  checkProgress->setRange(0, 1000);
+  // The bar shows the time limit used up; it must not close itself at the end.
+  checkProgress->setAutoClose(false);
+  checkProgress->setAutoReset(false);
+  checkProgress->setMinimumDuration(0);
+  checkProgress->setWindowModality(Qt::WindowModal);
+  connect(checkProgress, &QProgressDialog::canceled, this, [this] {
+    if (checkJob_) checkJob_->Cancel();
+  });
+  checkProgress->show();
+  if (!checkTimer_) {
+    checkTimer_ = new QTimer(this);
+    checkTimer_->setInterval(50);
+    connect(checkTimer_, &QTimer::timeout, this, &EditorWindow::WatchCheck);
+  }
+  checkTimer_->start();
+}
+
+void EditorWindow::WatchCheck() {
+  if (!checkJob_) return;
+  if (!checkJob_->done()) {
+    if (checkProgress) {
+      checkProgress->setValue(std::min(999, int(checkJob_->timeUsed() * 1000)));
+      checkProgress->setLabelText(QString("Searching floor %1 for a clearing run...\n%2 ticks tried")
+                                      .arg(checkJob_->floorIndex() + 1)
+                                      .arg(checkJob_->ticksSearched()));
+    }
+    return;
+  }
+  checkTimer_->stop();
+  if (checkProgress) checkProgress->close();
+  checkProgress = nullptr;
+  const FloorCheck check = checkJob_->result();
+  const int floorIndex = checkJob_->floorIndex();
+  const long long seconds = checkJob_->seconds();
+  checkJob_.reset();
+  ShowCheckResult(check, floorIndex, seconds);
+}
+
+void EditorWindow::ShowCheckResult(const FloorCheck& check, int floorIndex, long long seconds) {
+  checked_ = check;
+  checkedFloor_ = floorIndex;
+  const QString line = QString::fromStdString(CheckLine(floorIndex + 1, check, seconds));
+  checkResultBox = new QMessageBox(QMessageBox::Information, "Check Floor", line, QMessageBox::Ok, this);
+  checkResultBox->setAttribute(Qt::WA_DeleteOnClose);
+  if (check.verdict == FloorVerdict::Clearable) {
+    QPushButton* show = checkResultBox->addButton("Show", QMessageBox::AcceptRole);
+    connect(show, &QPushButton::clicked, this, &EditorWindow::ShowCheckedRun);
+  }
+  // Not exec(): the editor and the game go on while the box waits.
+  connect(checkResultBox, &QDialog::finished, this, [this] { checkResultBox = nullptr; });
+  checkResultBox->open();
+}
+
+void EditorWindow::ShowCheckedRun() {
+  if (checked_.verdict != FloorVerdict::Clearable) return;
+  StopShownRun();
+  shownRun_.runs.clear();
+  for (KeySet keys : checked_.play) {
+    if (!shownRun_.runs.empty() && shownRun_.runs.back().keys == keys)
+      ++shownRun_.runs.back().ticks;
+    else
+      shownRun_.runs.push_back({1, keys});
+  }
+  // The floor checked, as the search played it: its start and its random numbers.
+  while (core_->floorIndex() < checkedFloor_) core_->NextFloor();
+  while (core_->floorIndex() > checkedFloor_) core_->PreviousFloor();
+  core_->Play();
+  form_.shell().random.Seed(checked_.seed);
+  form_.program().SetReplay(&shownRun_);
+  showingRun_ = true;
+}
+
+void EditorWindow::StopShownRun() {
+  if (!showingRun_) return;
+  showingRun_ = false;
+  form_.program().SetReplay(nullptr);
 }
 
 void EditorWindow::CopyFloor1Click() {

@@ -7,13 +7,18 @@
 #include <functional>
 #include <memory>
 
+#include "shell/core/editor/check_job.h"
 #include "shell/core/editor/floor_editor.h"
+#include "shell/core/replay.h"
 #include "shell/qt/display_view.h"
 #include "shell/qt/main_window.h"
 
 class QHelpEvent;
 class QLabel;
 class QMenu;
+class QMessageBox;
+class QProgressDialog;
+class QTimer;
 
 namespace shell::qt {
 
@@ -52,12 +57,16 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   QAction* copyFloorItem = nullptr;
   QAction* pasteFloorItem = nullptr;
   QAction* mirrorFloorItem = nullptr;
+  QAction* checkFloorItem = nullptr;   // at the end of "Edit"; only with a floor checker
   QAction* openBuiltInItem = nullptr;  // at the end of "File"
   QAction* playSetItem = nullptr;
   QMenu* viewMenu = nullptr;  // "View"
   QAction* gridItem = nullptr;
   // Below the view: what lies under the pointer, and the chosen picture.
   QLabel* statusText = nullptr;
+  // While Check Floor searches: its progress; once it has ended: its result.
+  QProgressDialog* checkProgress = nullptr;
+  QMessageBox* checkResultBox = nullptr;
   // The file dialogs, made on first use: they are most of what the editor
   // costs in memory and time.
   QFileDialog* OpenDialog();
@@ -66,7 +75,7 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
  public slots:
   void Open1Click();                                  // File > Open (F3)
   void Save1Click() { SaveSet(); }                    // File > Save (F2)
-  void Play1Click() { core_->Play(); }                // File > Play (F4)
+  void Play1Click();                                  // File > Play (F4)
   void Quit1Click() { close(); }                      // File > Quit (Ctrl+Q)
   void NextFloor1Click() { core_->NextFloor(); }      // Edit > Next Floor (F7)
   void Back1Click() { core_->PreviousFloor(); }       // Edit > Back (F6)
@@ -77,8 +86,12 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   void PasteFloor1Click() { core_->PasteFloor(); }    // Edit > Paste Floor (Ctrl+V)
   void MirrorFloor1Click() { core_->MirrorFloor(); }  // Edit > Mirror Floor
   void OpenBuiltIn1Click();                           // File > Open Built-in Levels
-  void PlaySet1Click() { core_->PlaySet(); }          // File > Play Set (Shift+F4)
+  void PlaySet1Click();                               // File > Play Set (Shift+F4)
   void Grid1Click();                                  // View > Grid (Ctrl+G)
+  void CheckFloor1Click();                            // Edit > Check Floor (Ctrl+K)
+  // The result box's "Show": the run found, played in the main window as a
+  // test play whose keys come from the run.
+  void ShowCheckedRun();
 
  protected:
   // Builds the window hidden; the game's window then hands over its core.
@@ -86,6 +99,8 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   // Shows core's picture and drives it from the menus, mouse and keys, and
   // asks form to check with it before the program closes.
   void Attach(editor::FloorEditor& core);
+  // Check Floor searches with the game's checker; without one it stays hidden.
+  void SetFloorChecker(const FloorChecker& checker);
 
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -108,6 +123,11 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   void ConnectRecovery();
   // Once, the first time the window is shown: offers the newest recovered set.
   void OfferRecoveredSet();
+  // Check Floor: the progress while the search runs, then the result box.
+  void WatchCheck();
+  void ShowCheckResult(const FloorCheck& check, int floorIndex, long long seconds);
+  // The player's keys rule the main window again (F1, the next Play).
+  void StopShownRun();
 
   TForm1& form_;
   editor::FloorEditor* core_ = nullptr;  // owned by the game's window
@@ -116,6 +136,13 @@ class EditorWindow : public QMainWindow, public editor::EditorHost {
   bool recoveryOffered_ = false;
   QWidget* grid_ = nullptr;  // lines between the floor's cells, over Image1
   QPoint pointer_{-1, -1};   // in view pixels; off the view when negative
+  FloorChecker checker_;
+  std::unique_ptr<editor::CheckJob> checkJob_;  // while a search runs
+  QTimer* checkTimer_ = nullptr;                // looks at the search while it runs
+  FloorCheck checked_;                          // the last result, for Show
+  int checkedFloor_ = 0;
+  Replay shownRun_;  // the keys of the run Show plays, while it plays
+  bool showingRun_ = false;
 };
 
 // A game's editor window around its own typed editor core (a GameEditor),

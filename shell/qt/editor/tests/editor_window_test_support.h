@@ -230,8 +230,10 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
   EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "&View"}));
   EXPECT_EQ(Captions(editor.fileMenu),
             (QStringList{"&Open", "&Save", "&Play", "-", "&Quit", "-", "Open &Built-in Levels", "Play S&et"}));
-  EXPECT_EQ(Captions(editor.editMenu), (QStringList{"&Next Floor", "&Back", "-", "&Clear", "Undo", "Redo", "-",
-                                                    "C&opy Floor", "P&aste Floor", "&Mirror Floor"}));
+  EXPECT_EQ(Captions(editor.editMenu),
+            (QStringList{"&Next Floor", "&Back", "-", "&Clear", "Undo", "Redo", "-", "C&opy Floor", "P&aste Floor",
+                         "&Mirror Floor", "-", "Chec&k Floor"}));
+  EXPECT_TRUE(editor.checkFloorItem->isVisible()) << "both games give a floor checker";
   EXPECT_EQ(Captions(editor.viewMenu), (QStringList{"&Grid"}));
   EXPECT_TRUE(editor.gridItem->isCheckable());
   EXPECT_FALSE(editor.gridItem->isChecked()) << "no grid at first";
@@ -251,6 +253,7 @@ inline void ExpectTheEditorWindow(EditorWindow& editor, TForm1& form) {
         Shortcut{editor.copyFloorItem, QKeySequence(Qt::CTRL | Qt::Key_C)},
         Shortcut{editor.pasteFloorItem, QKeySequence(Qt::CTRL | Qt::Key_V)},
         Shortcut{editor.mirrorFloorItem, QKeySequence()},
+        Shortcut{editor.checkFloorItem, QKeySequence(Qt::CTRL | Qt::Key_K)},
         Shortcut{editor.gridItem, QKeySequence(Qt::CTRL | Qt::Key_G)}})
     EXPECT_EQ(s.item->shortcut(), s.keys) << s.item->text().toStdString();
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QProgressDialog>
 #include <QTest>
 #include <csignal>
+#include <regex>
 
+#include "shell/core/tests/check_run.h"
 #include "shell/qt/editor/tests/editor_window_test_support.h"
 #include "vormel/core/profile.h"
 #include "vormel/editor/window/vormel_editor_window.h"
@@ -358,6 +361,85 @@ TEST(VormelEditorWindow, TheBuiltInLevelsOpenAndPlayAsASet) {
   p.editor.playSetItem->trigger();
   EXPECT_EQ(p.game().gameState, StateTitle);
   EXPECT_EQ(p.game().lastLevel(), kLastLevel) << "the tenth floor is the last with a start";
+}
+
+// The result box's button named text, or null.
+QAbstractButton* BoxButton(QMessageBox* box, const QString& text) {
+  for (QAbstractButton* button : box->buttons())
+    if (button->text() == text) return button;
+  return nullptr;
+}
+
+// Check Floor on the floor shown: waits for its result box and gives its text.
+std::string CheckShownFloor(VormelProgram& p, bool cancelAtOnce = false) {
+  p.editor.checkFloorItem->trigger();
+  if (cancelAtOnce) {
+    EXPECT_NE(p.editor.checkProgress, nullptr) << "a search shows its progress";
+    if (p.editor.checkProgress) p.editor.checkProgress->findChild<QPushButton*>()->click();
+  }
+  // The events go on while the search runs: the window stays responsive.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return p.editor.checkResultBox != nullptr; }, 30000));
+  return p.editor.checkResultBox ? p.editor.checkResultBox->text().toStdString() : std::string();
+}
+
+TEST(VormelEditorWindow, CheckFloorSearchesShowsItsResultAndShowPlaysTheRun) {
+  VormelProgram p;
+  shell::editor::testing::ScratchDir dir;
+  // Floor 1: walk right over a ring to the door; floor 2: no start; floor 3:
+  // a ring out of reach.
+  const auto ground = [] { return shell::testing::TestFloor().Row(12, 16).Put(1, 11, CellStart); };
+  WriteAll(
+      dir.File("castle.dat"),
+      shell::testing::LevelFile(kEditorFloors, {ground().Put(5, 11, CellItem).Put(9, 11, CellExit),
+                                                shell::testing::TestFloor().Put(5, 11, CellItem).Put(9, 11, CellExit),
+                                                ground().Put(12, 1, CellItem).Put(9, 11, CellExit)}));
+  ASSERT_TRUE(p.core().Open(dir.File("castle.dat")).ok);
+  p.form.ShowEditor();
+
+  p.core().NextFloor();
+  EXPECT_EQ(CheckShownFloor(p), "floor 2: no start cell");
+  EXPECT_EQ(p.editor.checkProgress, nullptr) << "a plain fault is told without a search";
+  EXPECT_EQ(BoxButton(p.editor.checkResultBox, "Show"), nullptr);
+  p.editor.checkResultBox->reject();
+
+  p.core().NextFloor();
+  EXPECT_EQ(CheckShownFloor(p, true), "floor 3: check cancelled");
+  EXPECT_EQ(BoxButton(p.editor.checkResultBox, "Show"), nullptr);
+  p.editor.checkResultBox->reject();
+
+  p.core().PreviousFloor();
+  p.core().PreviousFloor();
+  const std::string line = CheckShownFloor(p);
+  std::smatch ticks;
+  ASSERT_TRUE(std::regex_match(line, ticks, std::regex("floor 1: clearable in ([0-9]+) ticks"))) << line;
+  QAbstractButton* show = BoxButton(p.editor.checkResultBox, "Show");
+  ASSERT_NE(show, nullptr);
+  show->click();
+  QApplication::processEvents();
+  EXPECT_EQ(p.editor.checkResultBox, nullptr) << "Show closes the box";
+  EXPECT_EQ(p.game().gameState, StatePlay);
+  EXPECT_TRUE(p.form.shell().testPlay);
+  EXPECT_FALSE(p.form.program().replayFinished()) << "the run drives the test play";
+
+  // The player holds left all along: the run's keys win and clear the floor.
+  QApplication::instance()->installEventFilter(&p.keys);
+  QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+  QApplication::sendEvent(&p.form, &left);
+  EXPECT_NE(p.keys.held(), 0);
+  for (int t = 0; t < std::stoi(ticks[1]); ++t) p.form.Timer1Timer();
+  QApplication::instance()->removeEventFilter(&p.keys);
+  p.keys.ReleaseAll();
+  EXPECT_EQ(p.game().gameState, StateCleared);
+  EXPECT_TRUE(p.form.program().replayFinished()) << "the keys are the player's again";
+
+  // Shown again, F1 ends the driven play at once.
+  CheckShownFloor(p);
+  ASSERT_NE(BoxButton(p.editor.checkResultBox, "Show"), nullptr);
+  BoxButton(p.editor.checkResultBox, "Show")->click();
+  EXPECT_FALSE(p.form.program().replayFinished());
+  p.form.resetItem->trigger();
+  EXPECT_TRUE(p.form.program().replayFinished());
+  EXPECT_EQ(p.game().gameState, StateTitle);
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ class Search {
           game_.Load(layer[std::size_t(n)]);
           game_.Tick(kActions[a]);
           ++result.statesTried;
+          if (Stopped()) return false;
           const vormel::VormelValues& v = game_.values();
           if (game_.Cleared()) {
             history_.push_back({Step{n, std::uint8_t(a)}});
@@ -173,6 +174,7 @@ class Search {
         const Candidate& c = candidates[std::size_t(kept[k])];
         game_.Load(layer[std::size_t(c.parent)]);
         game_.Tick(kActions[c.action]);
+        if (Stopped()) return false;
         game_.Save(next[k]);
         nextChanges[k] = c.changes;
         nextAction[k] = c.action;
@@ -190,6 +192,14 @@ class Search {
       }
     }
     return false;
+  }
+
+  // Counts a tick searched; true when the caller's deadline or cancel flag
+  // ends the search.
+  bool Stopped() const {
+    if (!options_.control) return false;
+    options_.control->CountTick();
+    return options_.control->StopNow();
   }
 
   // The most promising states, spread over the player's cells: first the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/core/floor_check.h"
 #include "shell/core/input.h"
 
 namespace vormel_solver {
@@ -25,6 +26,9 @@ struct SolverOptions {
   // round what the distance to the rings cannot see, such as a ceiling.
   bool explore = false;
   bool verbose = false;
+  // A deadline, a cancel flag and a count of the ticks searched, looked at
+  // every tick; null for none.
+  const shell::SearchControl* control = nullptr;
 };
 
 struct SolverResult {

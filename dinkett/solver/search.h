@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/core/floor_check.h"
 #include "shell/core/input.h"
 
 namespace dinkett_solver {
@@ -21,6 +22,9 @@ struct SearchLimits {
   // Keys held in play, one a tick, before the search begins; a life lost
   // on the way starts the floor again (fire let go, then pressed).
   std::vector<shell::KeySet> opening;
+  // A deadline, a cancel flag and a count of the ticks searched, looked at
+  // every tick; null for none.
+  const shell::SearchControl* control = nullptr;
 };
 
 struct SearchResult {

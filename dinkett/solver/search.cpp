@@ -51,6 +51,13 @@ SearchResult Solve(const std::uint8_t* floors, int floorIndex, int builtInLevel,
       for (shell::KeySet keys : choices) {
         static_cast<dinkett::DinkettValues&>(game) = current;
         floor.Tick(keys);
+        if (limits.control) {
+          limits.control->CountTick();
+          if (limits.control->StopNow()) {
+            result.statesSeen = seen.size();
+            return result;
+          }
+        }
         if (floor.Cleared()) {
           finish(id, keys);
           result.statesSeen = seen.size();
