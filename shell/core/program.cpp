@@ -74,12 +74,15 @@ void GameProgram::Poll() {
   input = InputState{};
   shell_.sound.RestoreQuota();
 
+  // A replay holds keys only: while it lasts it drives the game alone, so a
+  // joystick cannot add what the run never held.
+  const bool replaying = !replay_.finished();
   JoystickPosition position;
-  if (shell_.joystick.present && platform.JoystickPosition(position))
+  if (!replaying && shell_.joystick.present && platform.JoystickPosition(position))
     ReadJoystick(shell_.joystick, position, rules, input);
 
   // The keys in their fixed order; Escape, F1 and E act at once.
-  const KeySet keys = replay_.finished() ? platform.HeldKeys() : replay_.Next();
+  const KeySet keys = replaying ? replay_.Next() : platform.HeldKeys();
   if (recording_) recorder_.Add(keys);
   if (Held(keys, KeyUp) && rules.hasUp) input.up = true;
   if (Held(keys, KeyRight)) input.right = true;

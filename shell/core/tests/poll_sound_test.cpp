@@ -2,6 +2,7 @@
 
 #include "fake_game.h"
 #include "shell/core/game_rig.h"
+#include "shell/core/replay.h"
 
 namespace shell {
 namespace {
@@ -131,6 +132,23 @@ TEST(Joystick, AFailedReadGivesNothingThatTickOnly) {
   rig.Tick(0);
   EXPECT_TRUE(rig.shell.input.left);
   EXPECT_TRUE(rig.shell.input.down);
+}
+
+TEST(Joystick, IsNotReadWhileAReplayDrivesTheGame) {
+  Replay replay;
+  std::string error;
+  ASSERT_TRUE(ParseReplay("2 -\n", replay, error)) << error;
+  Rig rig;
+  rig.platform.joystickPresent = true;
+  rig.program.Start(1, "/games/test", "");
+  rig.program.SetReplay(&replay);
+  rig.platform.position = {0, 50, 1};  // pushed left, button 1 held
+  for (int tick = 0; tick < 3; ++tick) {
+    SCOPED_TRACE(tick);
+    rig.program.Tick();
+    EXPECT_EQ(rig.shell.input.left, tick >= 2);
+    EXPECT_EQ(rig.shell.input.fire, tick >= 2);
+  }
 }
 
 TEST(SoundCues, QuotaOfFourPerTickAndNothingBeforeTheFirstTick) {
