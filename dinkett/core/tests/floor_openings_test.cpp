@@ -8,6 +8,7 @@
 
 #include "dinkett/core/tests/harness.h"
 #include "search.h"
+#include "shell/core/tests/careless_openings.h"
 
 namespace dinkett::testing {
 namespace {
@@ -20,58 +21,34 @@ constexpr bool kFirstFloorOnly = true;
 constexpr bool kFirstFloorOnly = false;
 #endif
 
-struct Opening {
-  const char* name;
-  shell::KeySet keys;
-  int ticks;
-};
-constexpr Opening kOpenings[] = {
-    {"Wait40", kNone, 40},
-    {"Left20", kLeft, 20},
-    {"Right20", kRight, 20},
-    {"RightJump10", shell::KeySet(kRight | kA), 10},
-};
-
-struct OpeningCase {
-  int floor;
-  int opening;
-};
-
-void PrintTo(const OpeningCase& c, std::ostream* out) {
-  *out << "floor " << c.floor << ", " << kOpenings[c.opening].name;
-}
+using shell::testing::kCarelessOpenings;
+using shell::testing::OpeningCase;
 
 class AfterAnOpening : public ::testing::TestWithParam<OpeningCase> {};
 
 TEST_P(AfterAnOpening, TheFloorCanStillBeCleared) {
   const OpeningCase c = GetParam();
-  if (kFirstFloorOnly && c.floor > 1)
+  if (kFirstFloorOnly && c.level > 1)
     GTEST_SKIP() << "a later floor's search is too slow under the sanitizers; the plain build runs it";
-  const Opening& opening = kOpenings[c.opening];
+  const shell::testing::Opening& opening = kCarelessOpenings[c.opening];
   dinkett_solver::SearchLimits limits;
   limits.opening.assign(std::size_t(opening.ticks), opening.keys);
   limits.maxStates = 3'000'000;  // the largest floor needs under half of it
-  const dinkett_solver::SearchResult result = dinkett_solver::Solve(nullptr, 0, c.floor, limits);
+  const dinkett_solver::SearchResult result = dinkett_solver::Solve(nullptr, 0, c.level, limits);
   ASSERT_TRUE(result.cleared) << "no way found in " << result.statesSeen << " states";
 
-  Harness h(c.floor);
+  Harness h(c.level);
   h.Tick(kNone);
   h.Tick(kSpace);
   for (shell::KeySet keys : result.ticks) h.Tick(keys);
-  EXPECT_EQ(h.game.gameState, c.floor == kFloorCount ? StateAllCleared : StateCleared);
+  EXPECT_EQ(h.game.gameState, c.level == kFloorCount ? StateAllCleared : StateCleared);
   EXPECT_GE(h.game.power, kStartPower - 1) << "at most the opening cost a life";
 }
 
-std::vector<OpeningCase> AllOpenings() {
-  std::vector<OpeningCase> cases;
-  for (int floor = 1; floor <= kFloorCount; ++floor)
-    for (int opening = 0; opening < int(std::size(kOpenings)); ++opening) cases.push_back({floor, opening});
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(BuiltIn, AfterAnOpening, ::testing::ValuesIn(AllOpenings()),
+INSTANTIATE_TEST_SUITE_P(BuiltIn, AfterAnOpening, ::testing::ValuesIn(shell::testing::EveryOpeningOf(kFloorCount)),
                          [](const ::testing::TestParamInfo<OpeningCase>& test) {
-                           return "Floor" + std::to_string(test.param.floor) + kOpenings[test.param.opening].name;
+                           return "Floor" + std::to_string(test.param.level) +
+                                  kCarelessOpenings[test.param.opening].name;
                          });
 
 // The search tells a floor an opening has spoiled: a lift the player walked

@@ -8,6 +8,7 @@
 
 #include "held_inputs.h"
 #include "search_game.h"
+#include "shell/core/tests/careless_openings.h"
 #include "solver.h"
 #include "vormel_fixture.h"
 
@@ -87,27 +88,8 @@ TEST(HeldInputs, FindAWalkToTheDoor) {
   EXPECT_EQ(held.second, 1) << "right all the way";
 }
 
-// The openings a first play tried: waiting, walking either way, jumping ahead.
-struct Opening {
-  const char* name;
-  shell::KeySet keys;
-  int ticks;
-};
-constexpr Opening kOpenings[] = {
-    {"Wait40", kNone, 40},
-    {"Left20", kLeft, 20},
-    {"Right20", kRight, 20},
-    {"RightJump10", KeySet(kRight | kJump), 10},
-};
-
-struct OpeningCase {
-  int level;
-  int opening;
-};
-
-void PrintTo(const OpeningCase& c, std::ostream* out) {
-  *out << "level " << c.level << ", " << kOpenings[c.opening].name;
-}
+using shell::testing::kCarelessOpenings;
+using shell::testing::OpeningCase;
 
 class AfterAnOpening : public ::testing::TestWithParam<OpeningCase> {};
 
@@ -116,7 +98,7 @@ class AfterAnOpening : public ::testing::TestWithParam<OpeningCase> {};
 TEST_P(AfterAnOpening, TheLevelCanStillBeCleared) {
   const OpeningCase c = GetParam();
   if (kFirstLevelOnly && c.level > 1) GTEST_SKIP() << kTooSlowHere;
-  const Opening& opening = kOpenings[c.opening];
+  const shell::testing::Opening& opening = kCarelessOpenings[c.opening];
   vormel_solver::SolverOptions options;
   options.level = c.level;
   options.opening.assign(std::size_t(opening.ticks), opening.keys);
@@ -134,16 +116,11 @@ TEST_P(AfterAnOpening, TheLevelCanStillBeCleared) {
   EXPECT_GE(h.game.lives, 4) << "at most the opening cost a life";
 }
 
-std::vector<OpeningCase> AllOpenings() {
-  std::vector<OpeningCase> cases;
-  for (int level = 1; level <= kBuiltInLevels; ++level)
-    for (int opening = 0; opening < int(std::size(kOpenings)); ++opening) cases.push_back({level, opening});
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(BuiltInLevels, AfterAnOpening, ::testing::ValuesIn(AllOpenings()),
+INSTANTIATE_TEST_SUITE_P(BuiltInLevels, AfterAnOpening,
+                         ::testing::ValuesIn(shell::testing::EveryOpeningOf(kBuiltInLevels)),
                          [](const ::testing::TestParamInfo<OpeningCase>& test) {
-                           return "Level" + std::to_string(test.param.level) + kOpenings[test.param.opening].name;
+                           return "Level" + std::to_string(test.param.level) +
+                                  kCarelessOpenings[test.param.opening].name;
                          });
 
 }  // namespace
