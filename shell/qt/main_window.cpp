@@ -295,11 +295,10 @@ int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProf
   QApplication app(argc, argv);
   KeyTracker keys;
   SdlAudio audio;
-  SdlJoystick joystick;
+  posix::EvdevJoystick joystick;
   std::unique_ptr<TForm1> form;
   try {
-    form = std::make_unique<TForm1>(profile, makeGame, options,
-                                    Devices{&keys, audio.available() ? &audio : nullptr, &joystick}, system);
+    form = std::make_unique<TForm1>(profile, makeGame, options, Devices{&keys, &audio, &joystick}, system);
     form->SetReplay(replay);
     // The end signals reach the loop through their pipe; one is enough.
     std::unique_ptr<QSocketNotifier> ends;

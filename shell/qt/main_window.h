@@ -9,9 +9,10 @@
 #include <type_traits>
 
 #include "shell/core/headless.h"
+#include "shell/posix/evdev_joystick.h"
 #include "shell/qt/display_view.h"
 #include "shell/qt/key_tracker.h"
-#include "shell/qt/sdl_devices.h"
+#include "shell/qt/sdl_audio.h"
 #include "shell/qt/tick_timer.h"
 
 class QMenu;
@@ -20,8 +21,8 @@ namespace shell::qt {
 
 struct Devices {
   KeyTracker* keys;
-  SdlAudio* audio;        // may be null: no sound
-  SdlJoystick* joystick;  // may be null: no joystick
+  SdlAudio* audio;                 // may be null: no sound
+  posix::EvdevJoystick* joystick;  // may be null: no joystick
 };
 
 class TForm1;

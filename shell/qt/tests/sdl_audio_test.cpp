@@ -1,6 +1,7 @@
 // The sound voice on SDL's dummy driver, which plays nothing but takes
-// queued samples at the device's rate: a cue queues its sound, a newer cue
-// replaces it, and the device pauses once its queue has run dry.
+// queued samples at the device's rate: nothing is opened before the first
+// cue, a cue queues its sound, a newer cue replaces it, and the device pauses
+// once its queue has run dry.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "shell/qt/sdl_devices.h"
+#include "shell/qt/sdl_audio.h"
 
 namespace shell::qt {
 namespace {
@@ -78,10 +79,11 @@ class SdlAudioTest : public ::testing::Test {
 
 TEST_F(SdlAudioTest, ACueQueuesItsSoundAndANewerOneReplacesIt) {
   SdlAudio audio;
-  ASSERT_TRUE(audio.available()) << "the dummy driver opens a device";
-  EXPECT_EQ(SDL_GetAudioDeviceStatus(audio.device()), SDL_AUDIO_PAUSED) << "nothing sounds before the first cue";
+  EXPECT_EQ(audio.device(), 0u) << "no device before the first cue";
+  EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO)) << "no audio started before the first cue";
 
   audio.Play(Path("long.wav"));
+  ASSERT_NE(audio.device(), 0u) << "the dummy driver opens a device";
   const Uint32 first = Queued(audio);
   EXPECT_LE(first, kLongBytes);
   EXPECT_GT(first, kLongBytes - kTakenMeanwhile) << "the whole sound is queued";
@@ -100,8 +102,8 @@ TEST_F(SdlAudioTest, ACueQueuesItsSoundAndANewerOneReplacesIt) {
 
 TEST_F(SdlAudioTest, TheDevicePausesOnceItsQueueRunsDry) {
   SdlAudio audio;
-  ASSERT_TRUE(audio.available());
   audio.Play(Path("short.wav"));
+  ASSERT_NE(audio.device(), 0u);
   audio.PauseWhenIdle();
   EXPECT_EQ(SDL_GetAudioDeviceStatus(audio.device()), SDL_AUDIO_PLAYING) << "still sounding";
 
