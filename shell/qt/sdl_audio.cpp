@@ -1,6 +1,7 @@
 #include "shell/qt/sdl_audio.h"
 
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstdio>
@@ -31,7 +32,7 @@ const SdlFunctions* Sdl() {
   static const SdlFunctions* const loaded = []() -> const SdlFunctions* {
     void* library = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-      std::cerr << "no sound: " << ::dlerror() << "\n";
+      std::cerr << program_invocation_short_name << ": no sound: " << ::dlerror() << "\n";
       return nullptr;
     }
     static SdlFunctions functions;
@@ -44,7 +45,8 @@ const SdlFunctions* Sdl() {
 #define GAMES_SDL_FIND(name) find(functions.name, "SDL_" #name);
     GAMES_SDL_FUNCTIONS(GAMES_SDL_FIND)
 #undef GAMES_SDL_FIND
-    if (!complete) std::cerr << "no sound: this SDL2 lacks the audio functions the games use\n";
+    if (!complete)
+      std::cerr << program_invocation_short_name << ": no sound: this SDL2 lacks functions the game uses\n";
     return complete ? &functions : nullptr;
   }();
   return loaded;
