@@ -33,20 +33,10 @@ TEST(CheckOption, EachFloorsRunGoesBesideTheNamedFile) {
 
 TEST(CheckOption, AGameWithoutLevelFilesRefusesIt) {
   posix::PosixSystem system;
-  const char* argv[] = {"test", "--check", "set.dat"};
-  bool windowed = false;
-  ::testing::internal::CaptureStderr();
-  const int status = ProgramMain(
-      3, const_cast<char**>(argv), testing::TestProfile(), &MakeGame<testing::FakeGame>,
-      [&windowed](int, char**, const RunOptions&, const Replay&, System&) {
-        windowed = true;
-        return 0;
-      },
-      system);
-  const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 2);
-  EXPECT_FALSE(windowed);
-  EXPECT_NE(said.find("--check is for Vormel and Dinkett"), std::string::npos) << said;
+  const testing::EntryRun run = testing::RunEntry({"test", "--check", "set.dat"}, testing::TestProfile(), system);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_FALSE(run.windowed);
+  EXPECT_NE(run.said.find("--check is for Vormel and Dinkett"), std::string::npos) << run.said;
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #pragma once
 // A stand-in game and platform for testing the shell on its own.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "shell/core/game.h"
+#include "shell/core/headless.h"
 #include "shell/core/program.h"
 
 namespace shell::testing {
@@ -98,5 +101,26 @@ class FakeGame : public Game {
  private:
   Shell& shell_;
 };
+
+// A run of the program's entry with a window that only notes it was asked
+// for: what a command line the program must refuse before any window gives.
+struct EntryRun {
+  int status;
+  bool windowed;
+  std::string said;  // standard error
+};
+
+inline EntryRun RunEntry(std::vector<const char*> argv, const GameProfile& profile, System& system) {
+  bool windowed = false;
+  ::testing::internal::CaptureStderr();
+  const int status = ProgramMain(
+      int(argv.size()), const_cast<char**>(argv.data()), profile, &MakeGame<FakeGame>,
+      [&windowed](int, char**, const RunOptions&, const Replay&, System&) {
+        windowed = true;
+        return 0;
+      },
+      system);
+  return {status, windowed, ::testing::internal::GetCapturedStderr()};
+}
 
 }  // namespace shell::testing

@@ -98,23 +98,13 @@ TEST(LevelsOption, ABadLevelFileEndsTheProgramBeforeAnyWindow) {
   posix::PosixSystem system;
   for (bool headless : {false, true}) {
     SCOPED_TRACE(headless ? "headless" : "windowed");
-    bool windowed = false;
-    std::vector<const char*> argv = {"test", "--levels", nullptr};
     const std::string path = dir.File("empty.dat");
-    argv[2] = path.c_str();
+    std::vector<const char*> argv = {"test", "--levels", path.c_str()};
     if (headless) argv.push_back("--headless");
-    ::testing::internal::CaptureStderr();
-    const int status = ProgramMain(
-        int(argv.size()), const_cast<char**>(argv.data()), profile, &MakeGame<testing::FakeGame>,
-        [&windowed](int, char**, const RunOptions&, const Replay&, System&) {
-          windowed = true;
-          return 0;
-        },
-        system);
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 2);
-    EXPECT_FALSE(windowed);
-    EXPECT_NE(said.find("is empty"), std::string::npos) << said;
+    const testing::EntryRun run = testing::RunEntry(argv, profile, system);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(run.windowed);
+    EXPECT_NE(run.said.find("is empty"), std::string::npos) << run.said;
   }
 }
 
