@@ -11,10 +11,14 @@
 #include <chrono>
 #include <exception>
 #include <iostream>
+#include <thread>
 #include <utility>
+
+#include <fontconfig/fontconfig.h>
 
 #include "shell/core/levels_option.h"
 #include "shell/posix/end_signals.h"
+#include "shell/qt/app_style.h"
 
 namespace shell::qt {
 namespace {
@@ -292,7 +296,13 @@ int FailedRun(TForm1* form, const GameProfile& profile, const char* what) {
 
 int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProfile& profile, System& system,
                 const GameFactory& makeGame, const EditorFactory& makeEditor, const Replay& replay) {
+  // The menu bar's first layout waits for the desktop's font configuration,
+  // several milliseconds of reading; Qt's own start-up needs no fonts, so
+  // the reading runs beside it.
+  std::jthread fontConfiguration([] { FcInit(); });
   QApplication app(argc, argv);
+  fontConfiguration.join();
+  app.setStyle(new AppStyle(QApplication::style()));
   KeyTracker keys;
   SdlAudio audio;
   posix::EvdevJoystick joystick;
