@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDBusConnection>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -303,6 +304,9 @@ int RunWindowed(int argc, char** argv, const RunOptions& options, const GameProf
   QApplication app(argc, argv);
   fontConfiguration.join();
   app.setStyle(new AppStyle(QApplication::style()));
+  // Showing the first window starts Qt's accessibility bridge, which waits
+  // for the session bus; asked now, the bus connects while the window is made.
+  std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
   KeyTracker keys;
   SdlAudio audio;
   posix::EvdevJoystick joystick;
