@@ -34,11 +34,18 @@ class StyledApplication : public ::testing::Environment {
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new StyledApplication);
 
-std::vector<std::string> LoadedImagePlugins() {
+// The paths of the installed image format plugins.
+std::vector<std::string> ImagePlugins() {
   const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/imageformats");
+  std::vector<std::string> paths;
+  for (const QString& file : folder.entryList({"*.so"}, QDir::Files))
+    paths.push_back(folder.filePath(file).toStdString());
+  return paths;
+}
+
+std::vector<std::string> Loaded(const std::vector<std::string>& libraries) {
   std::vector<std::string> loaded;
-  for (const QString& file : folder.entryList({"*.so"}, QDir::Files)) {
-    const std::string path = folder.filePath(file).toStdString();
+  for (const std::string& path : libraries) {
     if (void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD)) {
       dlclose(handle);
       loaded.push_back(path);
@@ -48,14 +55,14 @@ std::vector<std::string> LoadedImagePlugins() {
 }
 
 TEST(AppStyle, AMenuBarLoadsNoImageFormatPlugin) {
-  const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/imageformats");
-  if (folder.entryList({"*.so"}, QDir::Files).isEmpty()) GTEST_SKIP() << "no image format plugins installed";
-  if (!LoadedImagePlugins().empty()) GTEST_SKIP() << "an earlier test in this process loaded them";
+  const std::vector<std::string> plugins = ImagePlugins();
+  if (plugins.empty()) GTEST_SKIP() << "no image format plugins installed";
+  if (!Loaded(plugins).empty()) GTEST_SKIP() << "an earlier test in this process loaded them";
   QMenuBar bar;
   bar.addMenu("&Menu");
   bar.show();
   QApplication::processEvents();
-  EXPECT_EQ(LoadedImagePlugins(), std::vector<std::string>{});
+  EXPECT_EQ(Loaded(plugins), std::vector<std::string>{});
 }
 
 // Where a row's ink sits, across: the alpha-weighted mean of its columns.
