@@ -14,17 +14,15 @@
 namespace shell::posix {
 namespace {
 
-KeyBits Keys(std::initializer_list<int> codes) {
-  KeyBits bits;
+// A device's capability bits with the given codes set.
+template <class Bits>
+Bits With(std::initializer_list<int> codes) {
+  Bits bits;
   for (int code : codes) bits.set(std::size_t(code));
   return bits;
 }
-
-AxisBits Axes(std::initializer_list<int> codes) {
-  AxisBits bits;
-  for (int code : codes) bits.set(std::size_t(code));
-  return bits;
-}
+constexpr auto Keys = With<KeyBits>;
+constexpr auto Axes = With<AxisBits>;
 
 TEST(EvdevJoystick, OnlyAStickWithJoystickOrGamepadButtonsCounts) {
   struct Case {

@@ -7,30 +7,21 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QMenuBar>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "shell/qt/app_style.h"
+#include "shell/qt/tests/offscreen_application.h"
 
 namespace shell::qt {
 namespace {
 
-class StyledApplication : public ::testing::Environment {
+class StyledApplication : public testing::OffscreenApplication {
  public:
   void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "app_style_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
+    OffscreenApplication::SetUp();
     QApplication::setStyle(new AppStyle(QApplication::style()));
   }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new StyledApplication);
 

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,27 +15,15 @@
 #include "shell/core/tests/fake_game.h"
 #include "shell/posix/posix_system.h"
 #include "shell/qt/main_window.h"
+#include "shell/qt/tests/offscreen_application.h"
 
 namespace shell::qt {
 namespace {
 
 using shell::testing::FakeGame;
+using shell::testing::TestProfile;
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "main_window_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new testing::OffscreenApplication);
 
 struct Window {
   explicit Window(GameProfile p, RunOptions options = {}, Replay replay = {})
@@ -70,7 +57,7 @@ QStringList Captions(QMenu* menu) {
 }
 
 TEST(MainWindow, MenuTablePerGame) {
-  GameProfile vormel = testing::TestProfile();
+  GameProfile vormel = TestProfile();
   GameProfile dinkett = vormel;
   dinkett.hasSuicideItem = true;
   for (bool suicide : {false, true}) {
@@ -96,7 +83,7 @@ TEST(MainWindow, MenuTablePerGame) {
 }
 
 TEST(MainWindow, ClientAreaStartsAt320AndFollowsScreenItemsAndDrags) {
-  Window w(testing::TestProfile());
+  Window w(TestProfile());
   EXPECT_EQ(w.form.Image1->size(), QSize(320, 320));
   w.form.size480Item->trigger();
   QApplication::processEvents();
@@ -110,7 +97,7 @@ TEST(MainWindow, ClientAreaStartsAt320AndFollowsScreenItemsAndDrags) {
 }
 
 TEST(MainWindow, StretchCopiesPixelsWithoutSmoothing) {
-  Window w(testing::TestProfile());
+  Window w(TestProfile());
   w.form.size480Item->trigger();
   QApplication::processEvents();
   Surface& display = w.form.shell().display;
@@ -176,7 +163,7 @@ TEST(MainWindow, TheWindowShowsExactlyTheStretchedDisplay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    Window w(testing::TestProfile());
+    Window w(TestProfile());
     w.form.Timer1.stop();  // nothing but the test changes the display
     c.arrange(w.form);
     QApplication::processEvents();
@@ -209,7 +196,7 @@ TEST(MainWindow, TheWindowShowsExactlyTheStretchedDisplay) {
 }
 
 TEST(MainWindow, FullScreenAndBackKeepsTheLastSize) {
-  Window w(testing::TestProfile());
+  Window w(TestProfile());
   w.form.size480Item->trigger();
   QApplication::processEvents();
   EXPECT_EQ(w.form.fullScreenAction->shortcuts().size(), 3);
@@ -224,7 +211,7 @@ TEST(MainWindow, FullScreenAndBackKeepsTheLastSize) {
 }
 
 TEST(MainWindow, WaitIntervalsAndTheSoundSwitch) {
-  Window w(testing::TestProfile());
+  Window w(TestProfile());
   EXPECT_EQ(w.form.Timer1.interval(), 50) << "50 ms until a Wait item is chosen";
   EXPECT_TRUE(w.form.Timer1.isActive()) << "the title enables the timer";
   w.form.normalItem->trigger();
@@ -245,7 +232,7 @@ TEST(MainWindow, WaitIntervalsAndTheSoundSwitch) {
 }
 
 TEST(MainWindow, F1ThroughTheMenuAndThroughThePoll) {
-  Window w(testing::TestProfile());
+  Window w(TestProfile());
   EXPECT_EQ(w.game().titles, 1);
   w.game().state = 1;
   w.form.resetItem->trigger();
@@ -274,7 +261,7 @@ TEST(MainWindow, F1ThroughTheMenuAndThroughThePoll) {
 }
 
 TEST(MainWindow, KeysAreHeldUntilReleasedAndAutorepeatIsIgnored) {
-  Window w(testing::TestProfile());
+  Window w(TestProfile());
   w.Press(Qt::Key_Left);
   QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
   QApplication::sendEvent(w.form.Image1, &repeat);
@@ -296,7 +283,7 @@ TEST(MainWindow, AnExceptionInATickIsShownAndTheLoopGoesOn) {
   KeyTracker keys;
   posix::PosixSystem system;
   ThrowingGame* game = nullptr;
-  TForm1 form(testing::TestProfile(), KeepingTyped(game), {}, {&keys, nullptr, nullptr}, system);
+  TForm1 form(TestProfile(), KeepingTyped(game), {}, {&keys, nullptr, nullptr}, system);
   form.FormCreate();
   form.show();
   QString shown;
@@ -314,7 +301,7 @@ TEST(MainWindow, AnExceptionInATickIsShownAndTheLoopGoesOn) {
 }
 
 TEST(MainWindow, KeysTypedIntoADialogAreNotTheGames) {
-  Window w(testing::TestProfile());
+  Window w(TestProfile());
   bool sawDialog = false;
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
@@ -360,7 +347,7 @@ TEST(MainWindow, KeysPressedWhileAMenuHasTheKeyboardAreTheMenus) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w(testing::TestProfile());
+    Window w(TestProfile());
     w.form.Timer1.stop();  // only the test's ticks
     QWidget* menu = c.open(w.form);
     // Held down, as a player holds Escape to close the menu: no release comes.
@@ -380,7 +367,7 @@ TEST(MainWindow, KeysPressedWhileAMenuHasTheKeyboardAreTheMenus) {
 TEST(MainWindow, TheEditorIsMadeWhenFirstShownAndOnlyOnce) {
   for (bool makesOne : {true, false}) {
     SCOPED_TRACE(makesOne ? "a game with an editor" : "a maker that makes none");
-    Window w(testing::TestProfile());
+    Window w(TestProfile());
     int made = 0;
     w.form.SetEditorMaker([&](TForm1&) -> std::unique_ptr<QWidget> {
       ++made;
@@ -403,7 +390,7 @@ TEST(MainWindow, ExitAndEscapeWriteTheSaveFile) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("window-save-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  GameProfile profile = testing::TestProfile();
+  GameProfile profile = TestProfile();
   for (int way = 0; way < 2; ++way) {
     RunOptions options;
     options.saveFilePath = (dir / ("save" + std::to_string(way))).string();
@@ -438,7 +425,7 @@ TEST(MainWindow, AReplayHoldsTheKeysThenTheKeyboardAndEveryTickIsRecorded) {
   Replay replay;
   ASSERT_TRUE(ParseReplay("1 -\n2 right\n", replay, error)) << error;
   {
-    Window w(testing::TestProfile(), options, replay);
+    Window w(TestProfile(), options, replay);
     w.Press(Qt::Key_Left);
     const bool rightSeen[] = {false, true, true, false};
     for (bool right : rightSeen) {

@@ -24,6 +24,7 @@
 #include "shell/core/editor/tests/editor_test_support.h"
 #include "shell/posix/posix_system.h"
 #include "shell/qt/editor/editor_window.h"
+#include "shell/qt/tests/offscreen_application.h"
 
 namespace shell::qt::testing {
 
@@ -31,20 +32,12 @@ namespace shell::qt::testing {
 // developer's are offered in the middle of a test.
 inline constexpr char kNoUserData[] = "/nonexistent/user-data";
 
-class QtEnvironment : public ::testing::Environment {
+class QtEnvironment : public OffscreenApplication {
  public:
   void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("XDG_DATA_HOME", kNoUserData, 1);
-    static int argc = 1;
-    static char name[] = "editor_window_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
+    OffscreenApplication::SetUp();
   }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
 };
 
 // The main window of a game with its editor window, as the program makes
